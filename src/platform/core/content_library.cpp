@@ -1,0 +1,577 @@
+#include "platform/core/content_library.h"
+
+#include <fstream>
+#include <set>
+#include <unordered_map>
+
+#include "platform/core/component_types.h"
+#include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scene.h"
+
+namespace rb {
+
+namespace {
+
+std::string objectPathOf(const GameObject& o, const GameObject* stopAt = nullptr) {
+    std::string path = o.name();
+    for (const GameObject* p = o.parent(); p && p != stopAt; p = p->parent())
+        path = p->name() + "/" + path;
+    return path;
+}
+
+Component* findComponentByType(GameObject& o, const std::string& type) {
+    const auto* entry = ComponentTypes::shared().find(type);
+    if (type == "Transform") return &o.transform();
+    if (!entry) return nullptr;
+    for (const auto& c : o.components())
+        if (!c->destroyed() && entry->isInstance(*c)) return c.get();
+    return nullptr;
+}
+
+// References in a content file: paths from the file's roots.
+class FileRefCodec final : public RefCodec {
+public:
+    FileRefCodec(ContentLibrary& lib, Scene* scene, GameObject* templateRoot)
+        : lib_(lib), scene_(scene), root_(templateRoot) {}
+
+    Json encode(Object* target) override {
+        if (auto* o = dynamic_cast<GameObject*>(target)) return objectPathOf(*o);
+        return nullptr;
+    }
+
+    Object* decode(const Json& j, std::string& error) override {
+        if (j.is_string()) return resolvePath(j.get<std::string>(), error);
+        if (!j.is_object()) {
+            error = "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " +
+                    j.dump();
+            return nullptr;
+        }
+        if (j.contains("template") && j["template"].is_string())
+            return lib_.findTemplate(j["template"].get<std::string>(), error);
+        if (j.contains("asset") && j["asset"].is_string())
+            return static_cast<Object*>(lib_.findAsset(j["asset"].get<std::string>(), error));
+        if (j.contains("ref") && j["ref"].is_string()) {
+            Object* o = resolvePath(j["ref"].get<std::string>(), error);
+            if (!o || !j.contains("component")) return o;
+            const std::string type = j["component"].is_string() ? j["component"].get<std::string>() : "";
+            Component* c = findComponentByType(*static_cast<GameObject*>(o), type);
+            if (!c) error = "object '" + j["ref"].get<std::string>() + "' has no component '" + type + "'";
+            return c;
+        }
+        error = "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " + j.dump();
+        return nullptr;
+    }
+
+private:
+    Object* resolvePath(const std::string& path, std::string& error) {
+        GameObject* found = nullptr;
+        if (root_) {
+            if (path == "." || path.empty()) {
+                found = root_;
+            } else {
+                Transform* t = root_->transform().find(path);
+                found = t ? &t->gameObject() : nullptr;
+            }
+        } else if (scene_) {
+            found = scene_->findPath(path);
+        }
+        if (!found) error = "no object at path '" + path + "'";
+        return found;
+    }
+
+    ContentLibrary& lib_;
+    Scene* scene_;
+    GameObject* root_;
+};
+
+// References while cloning: inside the original's hierarchy -> the copy's.
+class CloneRefCodec final : public RefCodec {
+public:
+    explicit CloneRefCodec(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
+    Json encode(Object* target) override {
+        table_.push_back(target);
+        return Json{{"$o", table_.size() - 1}};
+    }
+    Object* decode(const Json& j, std::string& error) override {
+        const size_t i = j.value("$o", static_cast<size_t>(-1));
+        if (i >= table_.size()) {
+            error = "bad clone reference";
+            return nullptr;
+        }
+        Object* o = table_[i];
+        const auto it = map_.find(o);
+        return it != map_.end() ? it->second : o;
+    }
+
+private:
+    const std::unordered_map<const Object*, Object*>& map_;
+    std::vector<Object*> table_;
+};
+
+bool readVec3(const Json& j, Vec3& v, float defaultZ) {
+    if (j.is_number()) {
+        v = {j.get<float>(), j.get<float>(), defaultZ};
+        return true;
+    }
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
+    for (const auto& e : j)
+        if (!e.is_number()) return false;
+    v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
+    return true;
+}
+
+}  // namespace
+
+struct ContentLibrary::Build {
+    std::string label;  // file name for errors
+    Scene* scene = nullptr;
+    GameObject* templateRoot = nullptr;
+    struct Pending {
+        Component* component;
+        Json fields;
+        std::string where;
+    };
+    struct Override {
+        GameObject* root;
+        std::string key;
+        Json value;
+        std::string where;
+    };
+    std::vector<Pending> pending;
+    std::vector<Override> overrides;
+    std::string error;
+
+    bool fail(const std::string& where, const std::string& what) {
+        if (error.empty()) error = label + ": object '" + where + "': " + what;
+        return false;
+    }
+};
+
+ContentLibrary::ContentLibrary(std::string assetsDir, Runtime& runtime)
+    : dir_(std::move(assetsDir)), runtime_(runtime) {}
+
+ContentLibrary::~ContentLibrary() = default;
+
+bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& error) const {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot open";
+        return false;
+    }
+    try {
+        out = Json::parse(in, nullptr, true, true);  // comments allowed
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name",     "tag",        "layer",    "active",
+                                            "static",   "position",   "rotation", "scale",
+                                            "components", "children", "template", "set",
+                                            "note"};
+
+}  // namespace
+
+
+bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::string& error) {
+    const std::string path = dir_ + "/scenes/" + name + ".json";
+    Json j;
+    if (!readJson(path, j, error)) return false;
+    return buildSceneFromJson(j, path, into, error);
+}
+
+bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label, Scene& into,
+                                        std::string& error) {
+    Build b;
+    b.label = label;
+    b.scene = &into;
+    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+        error = label + ": expected {\"objects\": [...]}";
+        return false;
+    }
+    for (const auto& oj : j["objects"]) {
+        auto o = makeObject(*this, oj, b, "");
+        if (!o) {
+            error = b.error;
+            into.roots_.clear();
+            return false;
+        }
+        o->scene_ = &into;
+        auto assign = [&](auto&& self, GameObject& g) -> void {
+            g.scene_ = &into;
+            for (auto& ch : g.children_) self(self, *ch);
+        };
+        assign(assign, *o);
+        into.roots_.push_back(std::move(o));
+    }
+    FileRefCodec codec(*this, &into, nullptr);
+    for (auto& p : b.pending) {
+        Fields f(Fields::Mode::Load, p.fields, &codec);
+        p.component->reflect(f);
+        if (!f.errors().empty()) {
+            error = label + ": object '" + p.where + "': " + p.component->typeName() + ": " +
+                    f.errors().front();
+            into.roots_.clear();
+            return false;
+        }
+    }
+    for (auto& ov : b.overrides) {
+        const auto colon = ov.key.find(':');
+        const std::string objPath = colon == std::string::npos ? "" : ov.key.substr(0, colon);
+        const std::string rest = colon == std::string::npos ? ov.key : ov.key.substr(colon + 1);
+        const auto dot = rest.find('.');
+        GameObject* target = ov.root;
+        if (!objPath.empty()) {
+            Transform* t = ov.root->transform().find(objPath);
+            target = t ? &t->gameObject() : nullptr;
+        }
+        if (!target || dot == std::string::npos) {
+            error = label + ": object '" + ov.where + "': override '" + ov.key +
+                    "' does not name PATH:Type.field inside the instance";
+            into.roots_.clear();
+            return false;
+        }
+        Component* c = findComponentByType(*target, rest.substr(0, dot));
+        if (!c) {
+            error = label + ": object '" + ov.where + "': override '" + ov.key + "': no component '" +
+                    rest.substr(0, dot) + "'";
+            into.roots_.clear();
+            return false;
+        }
+        Json patch = Json::object();
+        patch[rest.substr(dot + 1)] = ov.value;
+        Fields f(Fields::Mode::Load, patch, &codec);
+        c->reflect(f);
+        if (!f.errors().empty()) {
+            error = label + ": object '" + ov.where + "': override '" + ov.key + "': " +
+                    f.errors().front();
+            into.roots_.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ContentLibrary::checkFieldNames(Component& c, const Json& fields, std::string& bad) {
+    Json declared = Json::object();
+    Fields probe(Fields::Mode::Save, declared, nullptr);
+    c.reflect(probe);
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (!declared.contains(it.key())) {
+            bad = it.key();
+            return false;
+        }
+    return true;
+}
+
+std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, const Json& j,
+                                                       Build& b, const std::string& parentPath) {
+    if (!j.is_object()) {
+        b.fail(parentPath, "expected an object description, got " + j.dump());
+        return nullptr;
+    }
+    std::string name = j.value("name", std::string());
+    std::shared_ptr<GameObject> o;
+    if (j.contains("template")) {
+        if (!j["template"].is_string()) {
+            b.fail(parentPath, "\"template\" must be a name");
+            return nullptr;
+        }
+        std::string err;
+        GameObject* proto = lib.findTemplate(j["template"].get<std::string>(), err);
+        if (!proto) {
+            b.fail(parentPath.empty() ? name : parentPath + "/" + name, err);
+            return nullptr;
+        }
+        o = lib.clone(*proto);
+        o->setName(name.empty() ? proto->name() : name);
+    } else {
+        o = std::make_shared<GameObject>(name.empty() ? "GameObject" : name);
+    }
+    const std::string where = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!kObjectKeys.count(it.key())) {
+            b.fail(where, "unknown key '" + it.key() + "'");
+            return nullptr;
+        }
+    if (j.contains("name") && !j["name"].is_string()) {
+        b.fail(where, "\"name\" must be a text");
+        return nullptr;
+    }
+    if (j.contains("tag")) {
+        if (!j["tag"].is_string()) {
+            b.fail(where, "\"tag\" must be a text");
+            return nullptr;
+        }
+        o->setTag(j["tag"].get<std::string>());
+    }
+    if (j.contains("layer")) {
+        const int layer = j["layer"].is_string()
+                              ? Layers::shared().indexOf(j["layer"].get<std::string>())
+                              : -1;
+        if (layer < 0) {
+            b.fail(where, "unknown layer " + j["layer"].dump());
+            return nullptr;
+        }
+        o->setLayer(layer);
+    }
+    if (j.contains("active")) {
+        if (!j["active"].is_boolean()) {
+            b.fail(where, "\"active\" must be true or false");
+            return nullptr;
+        }
+        o->activeSelf_ = j["active"].get<bool>();
+    }
+    if (j.contains("static")) o->isStatic = j["static"].is_boolean() && j["static"].get<bool>();
+    Transform& t = o->transform();
+    Vec3 v;
+    if (j.contains("position")) {
+        if (!readVec3(j["position"], v, 0)) {
+            b.fail(where, "\"position\" must be [x, y] or [x, y, z]");
+            return nullptr;
+        }
+        t.setLocalPosition(v);
+    }
+    if (j.contains("rotation")) {
+        const Json& r = j["rotation"];
+        if (r.is_number())
+            v = {0, 0, r.get<float>()};
+        else if (!readVec3(r, v, 0)) {
+            b.fail(where, "\"rotation\" must be a z angle or [x, y, z]");
+            return nullptr;
+        }
+        t.setLocalEulerAngles(v);
+    }
+    if (j.contains("scale")) {
+        if (!readVec3(j["scale"], v, 1)) {
+            b.fail(where, "\"scale\" must be a number, [x, y] or [x, y, z]");
+            return nullptr;
+        }
+        t.setLocalScale(v);
+    }
+    if (j.contains("components")) {
+        if (!j["components"].is_array()) {
+            b.fail(where, "\"components\" must be a list");
+            return nullptr;
+        }
+        for (const auto& cj : j["components"]) {
+            const std::string type = cj.is_object() ? cj.value("type", std::string()) : "";
+            if (type.empty()) {
+                b.fail(where, "a component needs a \"type\"");
+                return nullptr;
+            }
+            std::shared_ptr<Component> c;
+            Json fields = cj;
+            fields.erase("type");
+            if (type == "Transform") {
+                c = o->transform_;
+            } else {
+                c = ComponentTypes::shared().create(type);
+                if (!c) {
+                    b.fail(where, "unknown component type '" + type + "'");
+                    return nullptr;
+                }
+            }
+            if (fields.contains("enabled")) {
+                if (!fields["enabled"].is_boolean()) {
+                    b.fail(where, type + ": \"enabled\" must be true or false");
+                    return nullptr;
+                }
+                c->enabled_ = fields["enabled"].get<bool>();
+                fields.erase("enabled");
+            }
+            std::string bad;
+            if (!checkFieldNames(*c, fields, bad)) {
+                b.fail(where, type + ": unknown field '" + bad + "'");
+                return nullptr;
+            }
+            if (c != o->transform_) {
+                c->owner_ = o.get();
+                o->components_.push_back(c);
+            }
+            b.pending.push_back({c.get(), std::move(fields), where});
+        }
+    }
+    if (j.contains("children")) {
+        if (!j["children"].is_array()) {
+            b.fail(where, "\"children\" must be a list");
+            return nullptr;
+        }
+        for (const auto& chj : j["children"]) {
+            auto ch = makeObject(lib, chj, b, where);
+            if (!ch) return nullptr;
+            ch->parent_ = o.get();
+            o->children_.push_back(std::move(ch));
+        }
+    }
+    if (j.contains("set")) {
+        if (!j["set"].is_object()) {
+            b.fail(where, "\"set\" must map \"PATH:Type.field\" to values");
+            return nullptr;
+        }
+        for (auto it = j["set"].begin(); it != j["set"].end(); ++it)
+            b.overrides.push_back({o.get(), it.key(), it.value(), where});
+    }
+    return o;
+}
+
+GameObject* ContentLibrary::findTemplate(const std::string& name, std::string& error) {
+    if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (loadingTemplates_[name]) {
+        // A template referring to itself (a field) gets its own prototype.
+        error = "template '" + name + "' contains an instance of itself";
+        return nullptr;
+    }
+    const std::string path = dir_ + "/templates/" + name + ".json";
+    Json j;
+    if (!readJson(path, j, error)) return nullptr;
+    loadingTemplates_[name] = true;
+    Build b;
+    b.label = path;
+    auto root = makeObject(*this, j, b, "");
+    loadingTemplates_[name] = false;
+    if (!root) {
+        error = b.error;
+        return nullptr;
+    }
+    if (root->name() == "GameObject") root->setName(name);
+    Scene& holder = runtime_.templateScene();
+    auto assign = [&](auto&& self, GameObject& g) -> void {
+        g.scene_ = &holder;
+        for (auto& ch : g.children_) self(self, *ch);
+    };
+    assign(assign, *root);
+    holder.roots_.push_back(root);
+    templates_[name] = root;
+    // Fields last, so a template may refer to itself and to other templates.
+    FileRefCodec codec(*this, nullptr, root.get());
+    for (auto& p : b.pending) {
+        Fields f(Fields::Mode::Load, p.fields, &codec);
+        p.component->reflect(f);
+        if (!f.errors().empty()) {
+            error = path + ": object '" + p.where + "': " + p.component->typeName() + ": " +
+                    f.errors().front();
+            templates_.erase(name);
+            std::erase(holder.roots_, root);
+            return nullptr;
+        }
+    }
+    if (!b.overrides.empty()) {
+        error = path + ": \"set\" is for template instances in scenes";
+        templates_.erase(name);
+        std::erase(holder.roots_, root);
+        return nullptr;
+    }
+    return root.get();
+}
+
+GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& object,
+                                        std::string& error) {
+    Build b;
+    b.label = "template " + name;
+    auto root = makeObject(*this, object, b, "");
+    if (!root) {
+        error = b.error;
+        return nullptr;
+    }
+    Scene& holder = runtime_.templateScene();
+    auto assign = [&](auto&& self, GameObject& g) -> void {
+        g.scene_ = &holder;
+        for (auto& ch : g.children_) self(self, *ch);
+    };
+    assign(assign, *root);
+    holder.roots_.push_back(root);
+    templates_[name] = root;
+    FileRefCodec codec(*this, nullptr, root.get());
+    for (auto& p : b.pending) {
+        Fields f(Fields::Mode::Load, p.fields, &codec);
+        p.component->reflect(f);
+        if (!f.errors().empty()) {
+            error = b.label + ": object '" + p.where + "': " + f.errors().front();
+            return nullptr;
+        }
+    }
+    return root.get();
+}
+
+Asset* ContentLibrary::findAsset(const std::string& name, std::string& error) {
+    if (const auto it = assets_.find(name); it != assets_.end()) return it->second.get();
+    const std::string path = dir_ + "/data/" + name + ".json";
+    Json j;
+    if (!readJson(path, j, error)) return nullptr;
+    const std::string type = j.is_object() ? j.value("type", std::string()) : "";
+    auto asset = AssetTypes::shared().create(type);
+    if (!asset) {
+        error = path + ": unknown asset type '" + type + "'";
+        return nullptr;
+    }
+    asset->assetName = name;
+    j.erase("type");
+    FileRefCodec codec(*this, nullptr, nullptr);
+    Fields f(Fields::Mode::Load, j, &codec);
+    asset->reflect(f);
+    if (!f.errors().empty()) {
+        error = path + ": " + f.errors().front();
+        return nullptr;
+    }
+    assets_[name] = asset;
+    return asset.get();
+}
+
+std::shared_ptr<GameObject> ContentLibrary::clone(const GameObject& original) {
+    std::unordered_map<const Object*, Object*> map;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    auto copyTree = [&](auto&& self, const GameObject& src) -> std::shared_ptr<GameObject> {
+        auto dst = std::make_shared<GameObject>(src.name());
+        dst->tag_ = src.tag_;
+        dst->layer_ = src.layer_;
+        dst->activeSelf_ = src.activeSelf_;
+        dst->isStatic = src.isStatic;
+        map[&src] = dst.get();
+        for (const auto& c : src.components_) {
+            if (c->destroyed()) continue;
+            if (c == src.transform_) {
+                map[c.get()] = dst->transform_.get();
+                pairs.emplace_back(c.get(), dst->transform_.get());
+                continue;
+            }
+            auto copy = ComponentTypes::shared().create(c->typeName());
+            if (!copy) {
+                runtime_.log().write(std::string("cannot copy unregistered component ") +
+                                     c->typeName());
+                continue;
+            }
+            copy->owner_ = dst.get();
+            copy->enabled_ = c->enabled_;
+            map[c.get()] = copy.get();
+            pairs.emplace_back(c.get(), copy.get());
+            dst->components_.push_back(std::move(copy));
+        }
+        for (const auto& ch : src.children_) {
+            if (ch->destroyed()) continue;
+            auto chCopy = self(self, *ch);
+            chCopy->parent_ = dst.get();
+            dst->children_.push_back(std::move(chCopy));
+        }
+        return dst;
+    };
+    auto root = copyTree(copyTree, original);
+    root->setName(original.name() + "(Clone)");
+    for (auto& [src, dst] : pairs) {
+        CloneRefCodec codec(map);
+        Json j = Json::object();
+        Fields save(Fields::Mode::Save, j, &codec);
+        src->reflect(save);
+        Fields load(Fields::Mode::Load, j, &codec);
+        dst->reflect(load);
+    }
+    return root;
+}
+
+}  // namespace rb

@@ -1,0 +1,67 @@
+#pragma once
+// Content on disk: scenes, templates and data assets as JSON under assets/.
+//
+//   scenes/NAME.json     {"objects": [OBJECT, ...]}
+//   templates/NAME.json  OBJECT (the template's root)
+//   data/NAME.json       {"type": "MyScriptableObjectClass", FIELD: VALUE, ...}
+//
+//   OBJECT = {"name", "tag", "layer", "active", "static", "position": [x, y, z],
+//             "rotation": z or [x, y, z], "scale": s or [x, y, z],
+//             "components": [{"type": "SpriteRenderer", FIELD: VALUE, ...}],
+//             "children": [OBJECT, ...]}
+//          | {"template": "Enemy", ...the same keys, which override or add...,
+//             "set": {"Child/Path:Type.field": VALUE}}
+//
+// A reference field holds a path ("HUD/Panel/Label"; in a template, relative
+// to its root, "." being the root itself), {"ref": path, "component": type},
+// {"template": name}, {"asset": name} or null. Loading refuses malformed
+// content with an error that names the file, the object and the field.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/fields.h"
+
+namespace rb {
+
+class Runtime;
+class Scene;
+class GameObject;
+class Asset;
+
+class ContentLibrary {
+public:
+    struct Build;
+    ContentLibrary(std::string assetsDir, Runtime& runtime);
+    ~ContentLibrary();
+
+    const std::string& assetsDir() const { return dir_; }
+    // Builds the scene's objects into `into` (no callbacks run).
+    bool buildScene(const std::string& name, Scene& into, std::string& error);
+    // Builds a scene from JSON text (tests, tools).
+    bool buildSceneFromJson(const Json& j, const std::string& label, Scene& into,
+                            std::string& error);
+    // The prototype of a template, loaded on first use; null and an error if bad.
+    GameObject* findTemplate(const std::string& name, std::string& error);
+    // Registers a template built in code or JSON text under a name.
+    GameObject* addTemplate(const std::string& name, const Json& object, std::string& error);
+    Asset* findAsset(const std::string& name, std::string& error);
+    // A copy of an object's whole hierarchy, not yet in any scene. References
+    // into the original's hierarchy point into the copy; others are kept.
+    std::shared_ptr<GameObject> clone(const GameObject& original);
+
+private:
+    // Builds one object and its subtree; fields are loaded afterwards.
+    static std::shared_ptr<GameObject> makeObject(ContentLibrary& lib, const Json& j, Build& b,
+                                                  const std::string& parentPath);
+    static bool checkFieldNames(Component& c, const Json& fields, std::string& bad);
+    bool readJson(const std::string& path, Json& out, std::string& error) const;
+
+    std::string dir_;
+    Runtime& runtime_;
+    std::map<std::string, std::shared_ptr<GameObject>> templates_;
+    std::map<std::string, bool> loadingTemplates_;
+    std::map<std::string, std::shared_ptr<Asset>> assets_;
+};
+
+}  // namespace rb

@@ -1,0 +1,222 @@
+#pragma once
+// The runtime: owns the scenes, the time bases, the schedulers and the store,
+// and runs frames. One frame, in this order:
+//
+//   1. input                       (subsystems' beginFrame)
+//   2. first-frame callbacks       of behaviours that have not had theirs
+//   3. fixed steps, 0..n           physics-step callbacks, world step, contact
+//                                  callbacks, routines waiting for the step
+//   4. frame updates
+//   5. delayed calls and timed routines that are due
+//   6. async continuations         (and work handed over from other threads)
+//   7. after-update callbacks      (then subsystems' afterUpdates: tweens)
+//   8. render
+//   9. routines waiting for the end of the frame
+//  10. deferred destruction
+//  11. a requested scene load
+//
+// Behaviours reach the runtime through Runtime::current(); there is one at a time.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/async.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/build_list.h"
+#include "platform/core/clocks.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/subsystem.h"
+#include "platform/core/time.h"
+
+namespace rb {
+
+class PrefStore;
+class ContentLibrary;
+
+struct RuntimeConfig {
+    std::string assetsDir;  // where build.json, scenes/ and templates/ live
+    PrefStore* prefs = nullptr;          // required; owned by the caller
+    const WallClock* wallClock = nullptr;  // default: system clock
+    const DeviceClock* deviceClock = nullptr;
+    int screenWidth = 1920;  // display size in pixels
+    int screenHeight = 1080;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+    static bool exists();
+
+    // ---- frames
+    void runFrame(float frameSeconds);
+
+    // ---- time
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+    std::int64_t wallMs() const { return wallClock_->nowMs(); }
+    LocalTime deviceTime() const { return deviceClock_->now(); }
+    void setWallClock(const WallClock* c);
+    void setDeviceClock(const DeviceClock* c);
+
+    // ---- scenes
+    const BuildList& buildList() const { return buildList_; }
+    Scene& activeScene() { return *scene_; }
+    // Loads the scene at the end of this frame. Unknown names are logged and
+    // ignored. Returns false when the scene does not exist.
+    bool loadScene(std::string_view nameOrIndex);
+    bool loadScene(int buildIndex);
+    // The same, started in the background: the new scene replaces the old one
+    // at the end of the next frame.
+    bool loadSceneInBackground(int buildIndex);
+    // Replaces the scene at once (tools and tests); false and an error on bad content.
+    bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+    bool sceneLoadPending() const { return pendingLoad_ >= 0; }
+    ContentLibrary& content() { return *content_; }
+
+    // ---- objects
+    // A new empty object, a root of the active scene or a child of `parent`.
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // A live copy of `original` (a template or any object) with its whole
+    // hierarchy; references inside it point into the copy. Its created and
+    // enabled callbacks run before this returns.
+    GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Vec3 position, Vec3 euler,
+                            Transform* parent = nullptr);
+    // Destroys at the end of the frame, or after `delay` seconds of game time.
+    // An object or component already scheduled keeps its first schedule.
+    void destroy(GameObject& o, float delay = 0);
+    void destroy(Component& c, float delay = 0);
+    // Keeps the object (a root) through scene loads.
+    void keepAcrossLoads(GameObject& o);
+
+    // The first component of type T on an active object, in hierarchy order:
+    // the active scene's roots in order, depth first, then the objects that
+    // survive loads.
+    template <class T>
+    T* findObjectOfType() {
+        T* found = nullptr;
+        forEachActiveObject([&](GameObject& o) {
+            if (!found) found = o.getComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) {
+        forEachActiveObject([&](GameObject& o) {
+            o.getComponents(out);
+            return true;
+        });
+    }
+    // Visits active objects in hierarchy order until fn returns false.
+    void forEachActiveObject(const std::function<bool(GameObject&)>& fn);
+    GameObject* findObjectByPath(std::string_view path);
+
+    // ---- schedulers
+    void invoke(Behaviour& b, std::string_view operation, float seconds);
+    void cancelInvoke(Behaviour& b, std::string_view operation);
+    bool isInvoking(const Behaviour& b, std::string_view operation) const;
+    RoutineScheduler& routines() { return routines_; }
+    AsyncScheduler& async() { return async_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
+
+    // ---- services
+    PrefStore& prefs() { return *prefs_; }
+    Log& log() { return log_; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int w, int h) {
+        screenWidth_ = w;
+        screenHeight_ = h;
+    }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Subsystems, called in the order added; not owned.
+    void addSubsystem(Subsystem* s) { subsystems_.push_back(s); }
+    void removeSubsystem(Subsystem* s);
+
+    // Called by objects when their hierarchy or components change.
+    void hierarchyChanged() { ++hierarchyVersion_; }
+    // Activation hooks for a subtree whose activeInHierarchy changed.
+    void activated(GameObject& root);
+    void deactivated(GameObject& root);
+    void componentAdded(Component& c);
+    void componentEnabledChanged(Component& c);
+    Scene& persistentScene() { return *persistent_; }
+    Scene& templateScene() { return *templates_; }
+
+private:
+    struct DelayedCall {
+        Ref<Behaviour> target;
+        std::string operation;
+        double due;
+        unsigned long long seq;
+    };
+    struct DelayedDestroy {
+        std::weak_ptr<Object> target;
+        double due;
+    };
+
+    GameObject& adopt(std::shared_ptr<GameObject> copy, Transform* parent);
+    void collectBehaviours();
+    void runFirstFrames();
+    void ensureStarted(Behaviour& b);
+    void runFixedSteps();
+    void runDelayedCalls();
+    void destroyNow(GameObject& o);
+    void destroyNow(Component& c);
+    void runDestruction();
+    void performSceneLoad();
+    void tearDown(Scene& s);
+    void callDestroyedHooks(GameObject& o);
+
+    Time time_;
+    double fixedAccumulator_ = 0;
+    std::unique_ptr<SystemWallClock> systemWall_;
+    std::unique_ptr<SystemDeviceClock> systemDevice_;
+    const WallClock* wallClock_;
+    const DeviceClock* deviceClock_;
+    PrefStore* prefs_;
+    Log log_;
+    BuildList buildList_;
+    std::unique_ptr<ContentLibrary> content_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> templates_;
+    int pendingLoad_ = -1;
+    int pendingLoadDelayFrames_ = 0;
+    RoutineScheduler routines_;
+    AsyncScheduler async_;
+    MainThreadQueue mainThread_;
+    std::vector<DelayedCall> delayed_;
+    unsigned long long delayedSeq_ = 0;
+    std::vector<std::shared_ptr<Object>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<Subsystem*> subsystems_;
+    unsigned long long hierarchyVersion_ = 1;
+    unsigned long long collectedVersion_ = 0;
+    std::vector<Behaviour*> behaviours_;  // in hierarchy order, rebuilt on change
+    std::vector<Behaviour*> dispatch_;
+    int screenWidth_;
+    int screenHeight_;
+    bool quitRequested_ = false;
+};
+
+// Shorthands for behaviour code.
+inline Runtime& runtime() { return Runtime::current(); }
+inline float deltaTime() { return Runtime::current().time().deltaTime(); }
+
+}  // namespace rb

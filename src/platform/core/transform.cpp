@@ -1,0 +1,144 @@
+#include "platform/core/transform.h"
+
+#include "platform/core/fields.h"
+#include "platform/core/game_object.h"
+
+namespace rb {
+
+void Transform::reflect(Fields& f) {
+    f("localPosition", localPosition_);
+    f("localEulerAngles", localEuler_);
+    f("localScale", localScale_);
+    if (f.mode() == Fields::Mode::Load) markDirty();
+}
+
+void Transform::markDirty() {
+    if (dirty_) return;  // a dirty transform's descendants are dirty already
+    dirty_ = true;
+    for (const auto& child : gameObject().children()) child->transform().markDirty();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markDirty();
+}
+void Transform::setLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    markDirty();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markDirty();
+}
+
+const Mat34& Transform::localToWorld() const {
+    if (dirty_) {
+        const Mat34 local = Mat34::trs(localPosition_, localEuler_, localScale_);
+        const Transform* p = parent();
+        world_ = p ? p->localToWorld() * local : local;
+        worldEuler_ = p ? p->worldEuler() + localEuler_ : localEuler_;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+const Vec3& Transform::worldEuler() const {
+    localToWorld();
+    return worldEuler_;
+}
+
+Vec3 Transform::position() const { return localToWorld().t; }
+Vec3 Transform::eulerAngles() const { return worldEuler(); }
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    if (!p) return localScale_;
+    const Vec3 ps = p->lossyScale();
+    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+}
+
+void Transform::setPosition(Vec3 p) {
+    const Transform* parentT = parent();
+    setLocalPosition(parentT ? parentT->localToWorld().inverse().apply(p) : p);
+}
+
+void Transform::setEulerAngles(Vec3 e) {
+    const Transform* parentT = parent();
+    setLocalEulerAngles(parentT ? e - parentT->worldEuler() : e);
+}
+
+void Transform::setPositionAndAngle(Vec2 p, float zDegrees) {
+    const Transform* parentT = parent();
+    if (!parentT) {
+        localPosition_ = {p.x, p.y, localPosition_.z};
+        localEuler_.z = zDegrees;
+    } else {
+        const Vec3 world{p.x, p.y, position().z};
+        localPosition_ = parentT->localToWorld().inverse().apply(world);
+        localEuler_.z = zDegrees - parentT->worldEuler().z;
+    }
+    markDirty();
+}
+
+Vec3 Transform::right() const {
+    return Mat34::trs({}, worldEuler(), {1, 1, 1}).applyVector({1, 0, 0});
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    return localToWorld().inverse().apply(world);
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::setParent(Transform* newParent, bool worldStays) {
+    GameObject& self = gameObject();
+    if (newParent == parent()) return;
+    // Refuse cycles: an object cannot go under its own descendant.
+    for (Transform* t = newParent; t; t = t->parent())
+        if (t == this) return;
+    Scene* scene = newParent ? newParent->gameObject().scene() : self.scene();
+    if (!worldStays) {
+        self.reparent(newParent ? &newParent->gameObject() : nullptr, scene);
+        return;
+    }
+    const Vec3 pos = position();
+    const Vec3 euler = eulerAngles();
+    const Vec3 scale = lossyScale();
+    self.reparent(newParent ? &newParent->gameObject() : nullptr, scene);
+    setPosition(pos);
+    setEulerAngles(euler);
+    if (newParent) {
+        const Vec3 ps = newParent->lossyScale();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        setLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
+    } else {
+        setLocalScale(scale);
+    }
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+
+Transform* Transform::child(int index) const {
+    const auto& ch = gameObject().children();
+    return index >= 0 && index < static_cast<int>(ch.size()) ? &ch[index]->transform() : nullptr;
+}
+
+int Transform::siblingIndex() const { return gameObject().indexInParent(); }
+void Transform::setSiblingIndex(int index) { gameObject().moveToIndex(index); }
+
+Transform* Transform::find(std::string_view path) const {
+    const GameObject* at = &gameObject();
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        at = at->findChild(part);
+        if (!at) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return &at->transform();
+}
+
+}  // namespace rb

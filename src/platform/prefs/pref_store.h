@@ -1,0 +1,50 @@
+#pragma once
+// The saved-progress store: 32-bit int and string values by key.
+//
+// Reads come from memory. Writes change memory at once and are persisted by a
+// background writer thread to SQLite (WAL) in batched transactions, so no frame
+// waits on the disk. A killed process loses at most the last fraction of a
+// second of writes, never the file; destruction flushes everything. No key is
+// ever deleted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rb {
+
+class PrefStore {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    // A store that lives only in memory (fresh and empty).
+    PrefStore();
+    // Opens or creates the store file at `path` (its folder is created). A file that
+    // cannot be opened or read as a store is renamed aside to "<path>.corrupt-N"
+    // (first free N), a line naming both files goes to `log`, and the store starts
+    // empty in a new file.
+    explicit PrefStore(const std::string& path, LogFn log = {});
+    ~PrefStore();  // flushes
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    int getInt(std::string_view key, int defaultValue) const;
+    std::string getString(std::string_view key, std::string_view defaultValue) const;
+    bool has(std::string_view key) const;
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+
+    // Blocks until every write made so far is committed to the file.
+    void flush();
+    const std::string& path() const;
+
+    // $XDG_DATA_HOME/ravelbrook, else $HOME/.local/share/ravelbrook.
+    static std::string defaultDataDir();
+    static constexpr const char* kFileName = "prefs.sqlite";
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rb
