@@ -14,7 +14,9 @@
 namespace rb {
 
 class PrefStore {
-public:
+  public:
+    // Called from the constructor, and from the writer thread when a save fails.
+    // Without one, lines go to stderr.
     using LogFn = std::function<void(const std::string&)>;
 
     // A store that lives only in memory (fresh and empty).
@@ -42,7 +44,7 @@ public:
     static std::string defaultDataDir();
     static constexpr const char* kFileName = "prefs.sqlite";
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,283 @@
+#include "platform/prefs/pref_store.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/pref_file.h"
+#include "platform/prefs/pref_value.h"
+
+namespace rb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Writes within this window share one transaction; the menu writes every physics step.
+constexpr auto kBatchWindow = std::chrono::milliseconds(50);
+constexpr auto kRetryDelay = std::chrono::seconds(1);
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+
+bool holds(const PrefValue& v, int value) {
+    const int* i = std::get_if<int>(&v);
+    return i && *i == value;
+}
+bool holds(const PrefValue& v, std::string_view value) {
+    const std::string* s = std::get_if<std::string>(&v);
+    return s && *s == value;
+}
+void assign(PrefValue& v, int value) {
+    v = value;
+}
+void assign(PrefValue& v, std::string_view value) {
+    if (std::string* s = std::get_if<std::string>(&v)) {
+        s->assign(value);
+    } else {
+        v.emplace<std::string>(value);
+    }
+}
+
+}  // namespace
+
+struct PrefStore::Impl {
+    struct Entry {
+        PrefValue value;
+        bool dirty = false;  // changed since the writer last took it
+    };
+    // Nodes of an unordered_map never move and keys are never erased, so the dirty
+    // list can point at them.
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+    using Node = Map::value_type;
+
+    std::string path;
+    LogFn log;
+
+    mutable std::mutex mutex;
+    Map values;
+    std::vector<Node*> dirty;
+    std::uint64_t writeSeq = 0;      // bumped by every change
+    std::uint64_t attemptedSeq = 0;  // writeSeq covered by the writer's last transaction
+    bool flushWanted = false;
+    bool stopping = false;
+    std::condition_variable wake;  // to the writer
+    std::condition_variable done;  // to flush()
+
+    std::optional<PrefFile> file;  // touched only by the writer once it runs
+    std::thread writer;
+
+    void open();
+    void run();
+
+    template <class V>
+    void set(std::string_view key, V value) {
+        const std::lock_guard lock(mutex);
+        auto it = values.find(key);
+        if (it == values.end()) {
+            it = values.emplace(std::string(key), Entry{}).first;
+        } else if (holds(it->second.value, value)) {
+            return;  // the menu rewrites the same total every step; keep the disk quiet
+        }
+        assign(it->second.value, value);
+        if (writer.joinable()) markDirty(*it);
+    }
+
+    void markDirty(Node& node) {
+        ++writeSeq;
+        if (node.second.dirty) return;
+        node.second.dirty = true;
+        dirty.push_back(&node);
+        if (dirty.size() == 1) wake.notify_one();
+    }
+};
+
+void PrefStore::Impl::open() {
+    namespace fs = std::filesystem;
+    const std::string memoryOnly = "; keeping progress in memory only";
+
+    std::error_code ec;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (ec) {
+        log("prefs: cannot create folder " + folder.string() + " (" + ec.message() + ")" +
+            memoryOnly);
+        return;
+    }
+
+    OpenedPrefFile opened = PrefFile::open(path);
+    if (opened.failure == PrefFile::Failure::unreadable) {
+        const std::string what =
+            "prefs: store file " + path + " is unreadable (" + opened.reason + ")";
+        std::string error;
+        const std::optional<std::string> movedTo = moveAsideCorrupt(path, error);
+        if (!movedTo) {
+            log(what + " and cannot be moved aside (" + error + ")" + memoryOnly);
+            return;
+        }
+        log(what + "; moved aside to " + *movedTo + ", starting on defaults");
+        opened = PrefFile::open(path);
+        if (opened.failure != PrefFile::Failure::none) {
+            log("prefs: cannot create a fresh store file " + path + " (" + opened.reason + ")" +
+                memoryOnly);
+            return;
+        }
+    } else if (opened.failure == PrefFile::Failure::unavailable) {
+        log("prefs: cannot open store file " + path + " (" + opened.reason + ")" + memoryOnly);
+        return;
+    }
+
+    for (const std::string& note : opened.notes) log(note);
+    values.reserve(opened.rows.size());
+    for (PrefRow& row : opened.rows) {
+        values.insert_or_assign(std::move(row.key), Entry{std::move(row.value)});
+    }
+    file = std::move(opened.file);
+    writer = std::thread([this] { run(); });
+}
+
+void PrefStore::Impl::run() {
+    auto nextWrite = Clock::now();
+    bool failing = false;
+    std::vector<Node*> taken;
+    std::vector<PrefRow> batch;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || !dirty.empty(); });
+        if (dirty.empty()) return;
+        wake.wait_until(lock, nextWrite, [this] { return stopping || flushWanted; });
+        flushWanted = false;
+        const bool last = stopping;
+
+        taken.swap(dirty);  // hands our spare capacity back to the frame side
+        for (Node* node : taken) {
+            batch.push_back({node->first, node->second.value});
+            node->second.dirty = false;
+        }
+        taken.clear();
+        const std::uint64_t seq = writeSeq;
+        lock.unlock();
+
+        std::string error;
+        const bool ok = file->write(batch, error);
+        if (!ok && last) {
+            log("prefs: cannot save " + std::to_string(batch.size()) + " changes to " + path +
+                " (" + error + "); they are lost");
+        } else if (!ok && !failing) {
+            log("prefs: cannot save to " + path + " (" + error + "); will retry");
+        } else if (ok && failing) {
+            log("prefs: saving to " + path + " works again");
+        }
+        failing = !ok;
+
+        lock.lock();
+        if (!ok) {
+            for (const PrefRow& row : batch) {
+                Node& node = *values.find(row.key);
+                if (!node.second.dirty) {
+                    node.second.dirty = true;
+                    dirty.push_back(&node);
+                }
+            }
+        }
+        batch.clear();
+        nextWrite =
+            Clock::now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
+        attemptedSeq = seq;
+        done.notify_all();
+        if (last) return;
+    }
+}
+
+PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
+
+PrefStore::PrefStore(const std::string& path, LogFn log) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
+    impl_->log = log ? std::move(log) : [](const std::string& line) { std::cerr << line << '\n'; };
+    try {
+        impl_->open();
+    } catch (const std::exception& e) {
+        // A store without its file is still a store: the game must start regardless.
+        impl_->file.reset();
+        impl_->log("prefs: cannot use store file " + path + " (" + e.what() +
+                   "); keeping progress in memory only");
+    }
+}
+
+PrefStore::~PrefStore() {
+    if (!impl_->writer.joinable()) return;
+    {
+        const std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
+    impl_->writer.join();
+}
+
+int PrefStore::getInt(std::string_view key, int defaultValue) const {
+    const std::lock_guard lock(impl_->mutex);
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second.value);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const std::lock_guard lock(impl_->mutex);
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second.value);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool PrefStore::has(std::string_view key) const {
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->values.find(key) != impl_->values.end();
+}
+
+void PrefStore::setInt(std::string_view key, int value) {
+    impl_->set(key, value);
+}
+
+void PrefStore::setString(std::string_view key, std::string_view value) {
+    impl_->set(key, value);
+}
+
+void PrefStore::flush() {
+    std::unique_lock lock(impl_->mutex);
+    if (!impl_->writer.joinable()) return;
+    const std::uint64_t target = impl_->writeSeq;
+    if (impl_->attemptedSeq >= target) return;
+    impl_->flushWanted = true;
+    impl_->wake.notify_all();
+    impl_->done.wait(lock, [&] { return impl_->attemptedSeq >= target; });
+}
+
+const std::string& PrefStore::path() const {
+    return impl_->path;
+}
+
+std::string PrefStore::defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && std::filesystem::path(xdg).is_absolute()) {
+        return (std::filesystem::path(xdg) / "ravelbrook").string();
+    }
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = home && *home ? home : ".";
+    return (base / ".local" / "share" / "ravelbrook").string();
+}
+
+}  // namespace rb
