@@ -1,0 +1,106 @@
+// The callback order that behaviours rely on.
+#include <algorithm>
+
+#include "runtime_fixture.h"
+
+namespace rb::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+bool before(const Strings& j, const std::string& a, const std::string& b) {
+    const auto ia = std::find(j.begin(), j.end(), a);
+    const auto ib = std::find(j.begin(), j.end(), b);
+    return ia != j.end() && ib != j.end() && ia < ib;
+}
+
+TEST_F(RuntimeTest, SpawnRunsCreatedAndEnabledBeforeReturningParentFirst) {
+    std::string error;
+    GameObject* tmpl = runtime->content().addTemplate("Pair", R"({
+        "name": "Parent", "components": [{"type": "Probe", "label": "parent"}],
+        "children": [{"name": "Child", "components": [{"type": "Probe", "label": "child"}]}]
+    })"_json, error);
+    ASSERT_TRUE(tmpl) << error;
+
+    GameObject& copy = runtime->instantiate(*tmpl);
+    EXPECT_EQ(take(), (Strings{"parent:created", "parent:enabled", "child:created", "child:enabled"}));
+    EXPECT_EQ(copy.name().rfind("Parent", 0), 0u);
+    EXPECT_TRUE(copy.activeInHierarchy());
+
+    frame();
+    const Strings j = take();
+    EXPECT_EQ(j.front(), "parent:first");
+    EXPECT_TRUE(before(j, "child:first", "parent:update"));
+}
+
+TEST_F(RuntimeTest, ChildDeactivatedByParentsCreatedGetsNoCallbacks) {
+    std::string error;
+    GameObject* tmpl = runtime->content().addTemplate("Pair2", R"({
+        "name": "Parent", "components": [{"type": "Probe", "label": "parent"}],
+        "children": [{"name": "Child", "components": [{"type": "Probe", "label": "child"}]}]
+    })"_json, error);
+    ASSERT_TRUE(tmpl) << error;
+    Probe::createdHooks()["parent"] = [](Probe& p) {
+        p.gameObject().transform().child(0)->gameObject().setActive(false);
+    };
+    runtime->instantiate(*tmpl);
+    frame();
+    const Strings j = take();
+    EXPECT_TRUE(std::none_of(j.begin(), j.end(), [](const std::string& s) {
+        return s.rfind("child:", 0) == 0;
+    })) << ::testing::PrintToString(j);
+}
+
+TEST_F(RuntimeTest, FirstFrameComesBeforeFirstStepAndUpdateAfterUpdatesLast) {
+    GameObject& a = object("A");
+    probe(a, "a");
+    GameObject& b = object("B");
+    probe(b, "b");
+    take();
+    // Two frames of 0.03 s: each runs one physics step.
+    frame(0.03f);
+    const Strings j = take();
+    const Strings expected{"a:first", "b:first", "a:step",  "b:step",
+                           "a:update", "b:update", "a:after", "b:after"};
+    EXPECT_EQ(j, expected);
+}
+
+TEST_F(RuntimeTest, ObjectSpawnedInAStepGetsFirstFrameBeforeItsOwnStep) {
+    // Spawned from the frame update, it meets a physics step in the next frame.
+    GameObject& a = object("A");
+    probe(a, "a");
+    frame(0.01f);
+    take();
+    GameObject& late = object("Late");
+    probe(late, "late");
+    frame(0.03f);
+    const Strings j = take();
+    EXPECT_TRUE(before(j, "late:first", "late:step")) << ::testing::PrintToString(j);
+}
+
+TEST_F(RuntimeTest, DisabledBehaviourGetsNoFrameCallbacksButReEnableRunsEnabled) {
+    GameObject& a = object("A");
+    Probe& p = probe(a, "a");
+    frame();
+    take();
+    p.setEnabled(false);
+    frame();
+    EXPECT_EQ(take(), (Strings{"a:disabled"}));
+    p.setEnabled(true);
+    EXPECT_EQ(take(), (Strings{"a:enabled"}));
+}
+
+TEST_F(RuntimeTest, FindObjectOfTypeSkipsInactiveObjects) {
+    GameObject& a = object("A");
+    Probe& pa = probe(a, "a");
+    GameObject& b = object("B");
+    Probe& pb = probe(b, "b");
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pa);
+    a.setActive(false);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pb);
+    b.setActive(false);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), nullptr);
+}
+
+}  // namespace
+}  // namespace rb::testing
