@@ -1,12 +1,117 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "app/play_window.h"
+#include "app/scenario_runner.h"
+#include "app/scenario_script.h"
 
 namespace rb {
 
-int runCommandLine(int, char**) {
-    std::fprintf(stderr, "ravelbrook: not built yet\n");
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: ravelbrook play [--scene NAME] [--data-dir DIR]\n"
+                 "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
+                 "[--screenshot FILE] SCRIPT\n");
     return 2;
+}
+
+struct Options {
+    std::string scene;
+    std::string dataDir;
+    std::string clock;
+    std::string screenshot;
+    std::string script;
+    bool dataDirGiven = false;
+};
+
+bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "ravelbrook: %s needs a value\n", a.c_str());
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+            o.dataDirGiven = true;
+        } else if (a == "--clock" && wantScript) {
+            if (!value(o.clock)) return false;
+        } else if (a == "--screenshot" && wantScript) {
+            if (!value(o.screenshot)) return false;
+        } else if (wantScript && o.script.empty() && a.rfind("--", 0) != 0) {
+            o.script = a;
+        } else {
+            std::fprintf(stderr, "ravelbrook: unknown argument '%s'\n", a.c_str());
+            return false;
+        }
+    }
+    if (wantScript && o.script.empty()) {
+        std::fprintf(stderr, "ravelbrook sim: no script given\n");
+        return false;
+    }
+    return true;
+}
+
+int runSim(const Options& o) {
+    ScenarioScript script;
+    std::string error;
+    if (!script.load(o.script, error)) {
+        std::cout << Json{{"error", error}}.dump() << std::endl;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    LocalTime start;  // 2026-06-15 12:00 unless told otherwise
+    if (!o.clock.empty() &&
+        !parseClockText(o.clock, start.year, start.month, start.day, start.hour, start.minute)) {
+        std::fprintf(stderr, "ravelbrook sim: --clock needs \"YYYY-MM-DD HH:MM\"\n");
+        return 2;
+    }
+    ManualWallClock wall;
+    ManualDeviceClock device(start);
+    GameHostOptions options;
+    options.dataDir = o.dataDir;  // empty: a fresh store in memory
+    options.wallClock = &wall;
+    options.deviceClock = &device;
+    GameHost host(options);
+    ScenarioRunner runner(host, wall, device, std::cout);
+    addPlatformScenarioCommands(host, runner);
+    const int status = runner.run(script);
+    if (!o.screenshot.empty() && status != 2 && !saveScreenshot(host, o.screenshot)) {
+        std::fprintf(stderr, "ravelbrook sim: could not write %s\n", o.screenshot.c_str());
+        return 2;
+    }
+    return status;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    Options o;
+    if (command == "sim") {
+        if (!parseOptions(args, true, o)) return usage();
+        return runSim(o);
+    }
+    if (command == "play") {
+        if (!parseOptions(args, false, o)) return usage();
+        return runPlayWindow(o.scene, o.dataDirGiven ? o.dataDir : PrefStore::defaultDataDir());
+    }
+    return usage();
 }
 
 }  // namespace rb

@@ -191,6 +191,11 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
     Build b;
     b.label = label;
     b.scene = &into;
+    for (auto it = j.begin(); j.is_object() && it != j.end(); ++it)
+        if (it.key() != "objects" && it.key() != "note") {
+            error = label + ": unknown key '" + it.key() + "'";
+            return false;
+        }
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
         error = label + ": expected {\"objects\": [...]}";
         return false;

@@ -100,6 +100,8 @@ public:
     }
 
     Mode mode() const { return mode_; }
+    // Dumps for people and the scenario runner also name enumeration values.
+    bool namesEnums = false;
     RefCodec* codec() const { return codec_; }
     const std::function<void()>& found() const { return found_; }
 
@@ -166,7 +168,16 @@ struct FieldCodec<Color> {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static Json save(const T& v, Fields&) { return static_cast<int>(v); }
+    static Json save(const T& v, Fields& f) {
+        if constexpr (NamedEnum<T>) {
+            const auto names = enumNames(T{});
+            const auto i = static_cast<size_t>(v);
+            if (f.namesEnums && i < names.size())
+                return Json{{"$enum", static_cast<int>(v)}, {"name", names[i]}};
+        }
+        (void)f;
+        return static_cast<int>(v);
+    }
     static void load(const Json& j, T& v, Fields& f) {
         if (j.is_number_integer()) {
             v = static_cast<T>(j.get<int>());
@@ -241,6 +252,7 @@ struct FieldCodec<T> {
     static Json save(const T& v, Fields& f) {
         Json out = Json::object();
         Fields sub(Fields::Mode::Save, out, f.codec());
+        sub.namesEnums = f.namesEnums;
         const_cast<T&>(v).reflect(sub);
         return out;
     }

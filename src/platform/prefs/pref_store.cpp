@@ -1,5 +1,7 @@
 #include "platform/prefs/pref_store.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -254,6 +256,18 @@ void PrefStore::setInt(std::string_view key, int value) {
 
 void PrefStore::setString(std::string_view key, std::string_view value) {
     impl_->set(key, value);
+}
+
+std::vector<std::pair<std::string, std::variant<int, std::string>>> PrefStore::snapshot() const {
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> out;
+    {
+        const std::lock_guard lock(impl_->mutex);
+        out.reserve(impl_->values.size());
+        for (const auto& [key, entry] : impl_->values) out.emplace_back(key, entry.value);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 void PrefStore::flush() {

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace rb {
 
@@ -35,6 +38,10 @@ class PrefStore {
     bool has(std::string_view key) const;
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);
+
+    // Every key with its value, sorted by key (dumps and tools; the game never
+    // enumerates keys).
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> snapshot() const;
 
     // Blocks until every write made so far is committed to the file.
     void flush();

@@ -1,5 +1,6 @@
 #pragma once
 // A picture in memory: 8-bit RGBA, straight alpha, rows top to bottom.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,0 +1,79 @@
+#include "app/game_host.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+#include "platform/core/component_types.h"
+
+namespace rb {
+
+void registerAllComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ComponentTypes& types = ComponentTypes::shared();
+    registerCoreComponents(types);
+}
+
+std::string GameHost::defaultAssetsDir() {
+    if (const char* env = std::getenv("RAVELBROOK_ASSETS"); env && *env) return env;
+    return RB_ASSETS_DIR;
+}
+
+// The store may write log lines from its writer thread; they reach the debug
+// log through the main-thread queue.
+struct GameHost::StoreLog {
+    std::mutex mutex;
+    Runtime* runtime = nullptr;
+    std::vector<std::string> early;
+
+    void write(const std::string& line) {
+        std::lock_guard lock(mutex);
+        if (runtime)
+            runtime->mainThread().post([rt = runtime, line] { rt->log().write(line); });
+        else if (early.size() < 100)
+            early.push_back(line);
+    }
+};
+
+GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<StoreLog>()) {
+    registerAllComponents();
+    if (options.dataDir.empty()) {
+        prefs_ = std::make_unique<PrefStore>();
+        analytics_ = std::make_unique<AnalyticsSdk>();
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        prefs_ = std::make_unique<PrefStore>(
+            options.dataDir + "/" + PrefStore::kFileName,
+            [log = storeLog_](const std::string& line) { log->write(line); });
+        analytics_ = std::make_unique<AnalyticsSdk>(options.dataDir + "/analytics.jsonl");
+    }
+    AnalyticsSdk::setCurrent(analytics_.get());
+    RuntimeConfig config;
+    config.assetsDir = options.assetsDir.empty() ? defaultAssetsDir() : options.assetsDir;
+    config.prefs = prefs_.get();
+    config.wallClock = options.wallClock;
+    config.deviceClock = options.deviceClock;
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
+    runtime_ = std::make_unique<Runtime>(config);
+    // Lines the store wrote while opening (a file moved aside) go to the debug log.
+    std::lock_guard lock(storeLog_->mutex);
+    for (const auto& line : storeLog_->early) runtime_->log().write(line);
+    storeLog_->early.clear();
+    storeLog_->runtime = runtime_.get();
+}
+
+GameHost::~GameHost() {
+    {
+        std::lock_guard lock(storeLog_->mutex);
+        storeLog_->runtime = nullptr;
+    }
+    runtime_.reset();
+    AnalyticsSdk::setCurrent(nullptr);
+}
+
+}  // namespace rb

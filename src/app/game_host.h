@@ -1,0 +1,50 @@
+#pragma once
+// Everything a run of the game needs, wired together: the store, the clocks,
+// the runtime and the engine's subsystems in frame order. Used by the window,
+// the scenario runner, tests and benchmarks alike.
+#include <memory>
+#include <string>
+
+#include "platform/core/clocks.h"
+#include "platform/core/runtime.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/sdk/analytics_sdk.h"
+
+namespace rb {
+
+struct GameHostOptions {
+    std::string assetsDir;
+    // Where the store and the analytics log live; empty: a fresh store in memory.
+    std::string dataDir;
+    const WallClock* wallClock = nullptr;      // default: system clocks
+    const DeviceClock* deviceClock = nullptr;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+};
+
+class GameHost {
+public:
+    explicit GameHost(const GameHostOptions& options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    Runtime& runtime() { return *runtime_; }
+    PrefStore& prefs() { return *prefs_; }
+    AnalyticsSdk& analytics() { return *analytics_; }
+
+    // The default asset folder of this build.
+    static std::string defaultAssetsDir();
+
+private:
+    struct StoreLog;
+    std::shared_ptr<StoreLog> storeLog_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<AnalyticsSdk> analytics_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+// Registers every component type and behaviour of the engine and the game once.
+void registerAllComponents();
+
+}  // namespace rb

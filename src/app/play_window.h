@@ -1,0 +1,18 @@
+#pragma once
+// The parts of the command line that need the window back end and the
+// pointer and UI layers.
+#include <string>
+
+namespace rb {
+
+class GameHost;
+class ScenarioRunner;
+
+// `ravelbrook play`: the game in a window; returns the exit status.
+int runPlayWindow(const std::string& scene, const std::string& dataDir);
+// Pointer, key, click, aim, ads and push commands of `ravelbrook sim`.
+void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner);
+// Renders the current frame offscreen to a PNG.
+bool saveScreenshot(GameHost& host, const std::string& path);
+
+}  // namespace rb

@@ -1,0 +1,56 @@
+#pragma once
+// Runs a scenario script headless and deterministically: fixed frame time
+// 1/60 s, virtual wall and device clocks that advance with the frames. Prints
+// one JSON object per line. Exit status: 0 all expectations held, 1 one
+// failed, 2 malformed script or content.
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/scenario_script.h"
+#include "platform/core/clocks.h"
+#include "platform/core/fields.h"
+
+namespace rb {
+
+class GameHost;
+
+class ScenarioRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    ScenarioRunner(GameHost& host, ManualWallClock& wall, ManualDeviceClock& device,
+                   std::ostream& out);
+    ~ScenarioRunner();
+    int run(const ScenarioScript& script);
+
+    // One frame with the clocks moving along.
+    void frame();
+    void print(const Json& line);
+
+    // Commands served by other layers (pointer, keys, ads, push): the handler
+    // returns false with an error for a line it cannot carry out.
+    using Handler = std::function<bool(const ScenarioCommand&, std::string& error)>;
+    void addCommand(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+
+private:
+    // false: the script must stop with status 2.
+    bool execute(const ScenarioCommand& c);
+    void expectation(const ScenarioCommand& c);
+    void fail(const ScenarioCommand& c, const Json& actual);
+    Json dump();
+    void noteSceneChange();
+
+    GameHost& host_;
+    ManualWallClock& wall_;
+    ManualDeviceClock& device_;
+    std::ostream& out_;
+    std::map<std::string, Handler> handlers_;
+    std::string lastScene_;
+    int lastIndex_ = -2;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace rb

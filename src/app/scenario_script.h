@@ -1,0 +1,33 @@
+#pragma once
+// A scenario script: one command per line, '#' starts a comment. Parsing
+// checks every line before anything runs.
+#include <string>
+#include <vector>
+
+namespace rb {
+
+struct ScenarioCommand {
+    int line = 0;          // 1-based line number in the script
+    std::string text;      // the line as written, for messages
+    std::string name;      // "load", "expect", "pref", ...
+    std::string what;      // for expect: "pref", "field", "active", ...
+    std::vector<std::string> words;  // the words after name (and what)
+    std::string rest;      // the rest of the line after the fixed words, unquoted
+};
+
+class ScenarioScript {
+public:
+    // False and an error naming the line when the script is malformed.
+    bool parse(const std::string& text, std::string& error);
+    bool load(const std::string& path, std::string& error);
+    const std::vector<ScenarioCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<ScenarioCommand> commands_;
+};
+
+// "2026-06-15 12:00" -> fields; false when malformed.
+bool parseClockText(const std::string& text, int& year, int& month, int& day, int& hour,
+                    int& minute);
+
+}  // namespace rb
