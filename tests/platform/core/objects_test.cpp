@@ -96,22 +96,5 @@ TEST_F(RuntimeTest, InactiveSceneObjectServesAsATemplate) {
     EXPECT_EQ(take(), (Strings{"popup:created", "popup:enabled"}));
 }
 
-TEST_F(RuntimeTest, ObjectsKeptAcrossLoadsSurviveTheSceneChange) {
-    runtime->buildList();
-    GameObject& keep = object("Keeper");
-    GameObject& drop = object("Dropped");
-    Ref<GameObject> k(keep), d(drop);
-    runtime->keepAcrossLoads(keep);
-    Scene empty("Empty", -1, false);
-    ASSERT_TRUE(runtime->content().buildSceneFromJson(R"({"objects": []})"_json, "test", empty,
-                                                      *new std::string));
-    // Loading a scene by JSON text goes through the same tear-down.
-    std::string err;
-    EXPECT_FALSE(runtime->loadSceneNow("NoSuchScene", &err));
-    EXPECT_NE(err.find("NoSuchScene"), std::string::npos);
-    EXPECT_TRUE(k);
-    EXPECT_TRUE(d);  // a refused load changes nothing
-}
-
 }  // namespace
 }  // namespace rb::testing

@@ -1,0 +1,114 @@
+// Loading scenes and templates from JSON content, and refusing bad content.
+#include "runtime_fixture.h"
+
+namespace rb::testing {
+namespace {
+
+class ContentTest : public RuntimeTest {
+protected:
+    ContentTest() {
+        runtime.reset();
+        RuntimeConfig config;
+        config.assetsDir = std::string(RB_TESTS_DIR) + "/platform/core/assets";
+        config.prefs = &prefs;
+        config.wallClock = &wall;
+        config.deviceClock = &device;
+        runtime = std::make_unique<Runtime>(config);
+        runtime->log().echoToStderr = false;
+    }
+};
+
+TEST_F(ContentTest, SceneLoadsObjectsFieldsReferencesAndTemplateOverrides) {
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("First", &error)) << error;
+    Scene& s = runtime->activeScene();
+    EXPECT_EQ(s.name(), "First");
+    EXPECT_EQ(s.buildIndex(), 0);
+    GameObject* holder = s.findRoot("Holder");
+    ASSERT_TRUE(holder);
+    EXPECT_NEAR(holder->transform().localEulerAngles().z, 90, 1e-5);
+    EXPECT_NEAR(holder->transform().localScale().x, 2, 1e-5);
+    Probe* hp = holder->getComponent<Probe>();
+    EXPECT_EQ(hp->other.get(), s.findPath("Holder/Hidden"));
+    EXPECT_FALSE(s.findPath("Holder/Hidden")->activeInHierarchy());
+    GameObject* rider = s.findRoot("Rider1");
+    ASSERT_TRUE(rider);
+    EXPECT_EQ(rider->getComponent<Probe>()->label, "rider1");
+    EXPECT_EQ(rider->getComponent<Probe>()->other.get(), s.findPath("Rider1/Seat"));
+    EXPECT_EQ(hp->otherProbe.get(), s.findPath("Rider1/Seat")->getComponent<Probe>());
+    EXPECT_EQ(hp->otherProbe->count, 7);
+    // Loading ran created and enabled callbacks, parent first.
+    const auto j = take();
+    ASSERT_GE(j.size(), 2u);
+    EXPECT_EQ(j[0], "keeper:created");
+}
+
+TEST_F(ContentTest, ObjectKeptAcrossLoadsSurvivesAndTheRestIsDestroyed) {
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("First", &error)) << error;
+    GameObject* keeper = runtime->activeScene().findRoot("Keeper");
+    runtime->keepAcrossLoads(*keeper);
+    Ref<GameObject> k(keeper), h(runtime->activeScene().findRoot("Holder"));
+    take();
+    ASSERT_TRUE(runtime->loadScene("Second"));
+    frame();
+    EXPECT_EQ(runtime->activeScene().name(), "Second");
+    EXPECT_TRUE(k);
+    EXPECT_FALSE(h);
+    const auto j = take();
+    EXPECT_NE(std::find(j.begin(), j.end(), "holder:destroyed"), j.end());
+    EXPECT_NE(std::find(j.begin(), j.end(), "lonely:created"), j.end());
+    EXPECT_EQ(std::find(j.begin(), j.end(), "keeper:destroyed"), j.end());
+}
+
+TEST_F(ContentTest, MalformedContentIsRefusedNamingFileObjectAndField) {
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("Second", &error));
+    EXPECT_FALSE(runtime->loadSceneNow("Broken", &error));
+    EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("Root/Bad"), std::string::npos) << error;
+    EXPECT_NE(error.find("count"), std::string::npos) << error;
+    // The refused load leaves the running scene alone.
+    EXPECT_EQ(runtime->activeScene().name(), "Second");
+}
+
+struct BadCase {
+    const char* json;
+    const char* mentions;
+};
+
+TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
+    const BadCase cases[] = {
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key 'colour'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "lable": "x"}]}]})",
+         "unknown field 'lable'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "other": "B/C"}]}]})",
+         "no object at path 'B/C'"},
+        {R"({"objects": [{"name": "A", "position": [1]}]})", "position"},
+        {R"({"objects": [{"template": "Missing"}]})", "Missing.json"},
+        {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "unknown layer"},
+    };
+    for (const auto& c : cases) {
+        Scene scene("T", -1, false);
+        std::string error;
+        EXPECT_FALSE(runtime->content().buildSceneFromJson(Json::parse(c.json), "t.json", scene,
+                                                           error))
+            << c.json;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_NE(error.find("t.json"), std::string::npos) << error;
+    }
+}
+
+TEST_F(ContentTest, BackgroundLoadReplacesTheSceneOneFrameLater) {
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("First", &error));
+    ASSERT_TRUE(runtime->loadSceneInBackground(1));
+    frame();
+    EXPECT_EQ(runtime->activeScene().name(), "First");
+    frame();
+    EXPECT_EQ(runtime->activeScene().name(), "Second");
+}
+
+}  // namespace
+}  // namespace rb::testing
