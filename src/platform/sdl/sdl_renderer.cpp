@@ -1,0 +1,152 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/font_cache.h"
+#include "platform/sdl/geometry_batch.h"
+#include "platform/sdl/picture_textures.h"
+#include "platform/sdl/text_cache.h"
+
+namespace rb {
+namespace {
+
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+}
+SDL_Color sdlColor(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures)
+    : renderer_(renderer),
+      pictures_(std::make_unique<PictureTextures>(renderer, pictures)),
+      fonts_(std::make_unique<FontCache>()),
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)),
+      batch_(std::make_unique<GeometryBatch>(renderer)) {}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures go before the fonts they were made with and the renderer.
+    texts_.reset();
+    pictures_.reset();
+}
+
+void SdlRenderer::releaseTextures() {
+    texts_->clear();
+    pictures_->clear();
+}
+
+SdlRenderer::Stats SdlRenderer::stats() const {
+    return {pictures_->uploads(), texts_->renders(), lastDrawCalls_};
+}
+
+bool SdlRenderer::hasFonts() const {
+    return fonts_->available();
+}
+
+void SdlRenderer::draw(const DrawList& list) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Vec2 scale{list.width > 0 && outW > 0 ? float(outW) / float(list.width) : 1.0f,
+                     list.height > 0 && outH > 0 ? float(outH) / float(list.height) : 1.0f};
+
+    const SDL_Color clear = sdlColor(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    // Untextured geometry blends with the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    batch_->resetDrawCalls();
+    batch_->setScale(scale);
+    batch_->setBounds(float(outW), float(outH));
+    const float widthScale = (scale.x + scale.y) * 0.5f;
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Quad:
+                drawQuad(list.quad(c.index));
+                break;
+            case DrawCommand::Kind::Line:
+                drawLine(list.line(c.index), widthScale);
+                break;
+            case DrawCommand::Kind::Text:
+                drawText(list.text(c.index), scale);
+                break;
+        }
+    }
+    batch_->flush();
+    batch_->use(nullptr);
+    lastDrawCalls_ = batch_->drawCalls();
+}
+
+void SdlRenderer::drawQuad(const DrawQuad& q) {
+    if (q.tint.a <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (q.picture != -1) {
+        // An id that names no picture draws nothing. Queued quads must not
+        // see their texture re-uploaded under them: flush first.
+        if (pictures_->stale(q.picture)) batch_->flush();
+        texture = pictures_->get(q.picture);
+        if (!texture) return;
+    }
+    batch_->use(texture);
+    batch_->addQuad(q.corners, q.uv, sdlColor(q.tint));
+}
+
+void SdlRenderer::drawLine(const DrawLine& l, float widthScale) {
+    if (l.color.a <= 0) return;
+    batch_->use(nullptr);
+    batch_->addPolyline(l.points, l.width * widthScale, sdlColor(l.color));
+}
+
+void SdlRenderer::drawText(const DrawText& t, Vec2 scale) {
+    if (t.text.empty() || t.color.a <= 0 || !std::isfinite(t.pixelSize)) return;
+    const float pixels = t.pixelSize * scale.y;
+    if (pixels < 1) return;
+    const int size = FontCache::quantize(pixels);
+    const float k = pixels / static_cast<float>(size);  // drawn size / rendered size
+    const bool multiline = t.text.find('\n') != std::string::npos;
+    const int align = !multiline                     ? 0
+                      : t.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                      : t.align == TextAlign::Right  ? TTF_WRAPPED_ALIGN_RIGHT
+                                                     : TTF_WRAPPED_ALIGN_LEFT;
+    const int outline = t.outline > 0 && t.outlineColor.a > 0
+                            ? std::max(1, int(std::lround(t.outline * scale.y / k)))
+                            : 0;
+    const TextKeyView key{t.text, size, outline, t.bold, align};
+
+    const TextTexture* tex = texts_->find(key);
+    if (!tex) {
+        // Rendering may evict a texture that queued triangles still use.
+        batch_->flush();
+        tex = texts_->render(key);
+    }
+    if (!tex->fill) return;
+
+    const float w = float(tex->width) * k, h = float(tex->height) * k;
+    const float boxX = t.topLeft.x * scale.x, boxY = t.topLeft.y * scale.y;
+    const float boxW = t.size.x * scale.x, boxH = t.size.y * scale.y;
+    float x = t.align == TextAlign::Left    ? boxX
+              : t.align == TextAlign::Right ? boxX + boxW - w
+                                            : boxX + (boxW - w) * 0.5f;
+    float y = boxY + (boxH - h) * 0.5f;
+    if (std::fabs(k - 1) < 1e-4f) {
+        // Unscaled text stays crisp on whole pixels.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    if (tex->outline) {
+        const float o = float(tex->outlinePx) * k;
+        batch_->use(tex->outline);
+        batch_->addRect(x - o, y - o, float(tex->outlineWidth) * k, float(tex->outlineHeight) * k,
+                        sdlColor(t.outlineColor));
+    }
+    batch_->use(tex->fill);
+    batch_->addRect(x, y, w, h, sdlColor(t.color));
+}
+
+}  // namespace rb
