@@ -1,0 +1,59 @@
+#pragma once
+// A pressable widget. A click is a press that goes down and comes up on the
+// same button while it accepts presses; UISystem drives it from the pointer.
+//
+// Designer bindings ("onClick": [{"target": REF, "operation": "Restart"}])
+// name an operation that the target declares in reflect(); a target that is
+// an object means the first of its components that declares it. Run-time
+// listeners come after the bindings.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/ui_event.h"
+
+namespace rb {
+
+struct ButtonBinding {
+    Ref<Object> target;  // an object or a component
+    std::string operation;
+    void reflect(Fields& f);
+};
+
+class Button final : public Component {
+public:
+    using SoundPlayer = std::function<void(const std::string& soundName)>;
+
+    const char* typeName() const override { return "Button"; }
+    void reflect(Fields& f) override;
+    void onDisabled() override { held_ = false; }
+
+    bool interactable = true;
+    std::vector<ButtonBinding> bindings;  // "onClick" in content
+    std::string clickSound;               // played on a click when not empty
+
+    // Run-time listeners of the click.
+    UiEvent<>& onClick() { return onClick_; }
+    // Whether a press on it counts: interactable, enabled and active.
+    bool acceptsPress() const { return interactable && isActiveAndEnabled(); }
+    // Runs the click: the sound, the bindings, then the listeners. A binding
+    // whose target or operation is missing is reported in the debug log.
+    void click();
+
+    // Held down by the pointer (and the pointer still over it): drawn pressed.
+    bool held() const { return held_; }
+    void setHeld(bool h) { held_ = h; }
+
+    // How clicks make their sound; set by the app. None by default.
+    static void setSoundPlayer(SoundPlayer player);
+
+private:
+    void runBinding(const ButtonBinding& b);
+
+    UiEvent<> onClick_;
+    bool held_ = false;
+};
+
+}  // namespace rb
