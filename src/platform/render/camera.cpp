@@ -1,0 +1,77 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+
+#include "platform/core/runtime.h"
+
+namespace rb {
+
+void Camera::reflect(Fields& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+    f("nearClip", nearClip);
+}
+
+std::vector<Camera*>& Camera::enabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Camera::onEnabled() {
+    enabledCameras().push_back(this);
+}
+
+void Camera::onDisabled() {
+    std::erase(enabledCameras(), this);
+}
+
+namespace {
+
+// Depth first over one object's subtree: the first camera that is enabled.
+Camera* firstCamera(const GameObject& o, const std::vector<Camera*>& enabled) {
+    if (!o.activeInHierarchy() || o.destroyed()) return nullptr;
+    for (const auto& c : o.components())
+        if (auto* cam = dynamic_cast<Camera*>(c.get());
+            cam && std::find(enabled.begin(), enabled.end(), cam) != enabled.end())
+            return cam;
+    for (const auto& ch : o.children())
+        if (Camera* cam = firstCamera(*ch, enabled)) return cam;
+    return nullptr;
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+    const auto& enabled = enabledCameras();
+    if (enabled.empty()) return nullptr;
+    if (enabled.size() == 1 || !Runtime::exists()) return enabled.front();
+    Runtime& rt = Runtime::current();
+    for (Scene* s : {&rt.activeScene(), &rt.persistentScene()})
+        for (const auto& root : s->roots())
+            if (Camera* cam = firstCamera(*root, enabled)) return cam;
+    return enabled.front();
+}
+
+CameraView Camera::view() const {
+    CameraView v;
+    v.position = transform().position();
+    v.halfHeight = orthographicSize > 0 ? orthographicSize : 13.5f;
+    v.nearClip = nearClip;
+    if (Runtime::exists()) {
+        v.width = std::max(1, runtime().screenWidth());
+        v.height = std::max(1, runtime().screenHeight());
+    }
+    return v;
+}
+
+CameraView Camera::mainView() {
+    if (const Camera* cam = main()) return cam->view();
+    CameraView v;
+    if (Runtime::exists()) {
+        v.width = std::max(1, runtime().screenWidth());
+        v.height = std::max(1, runtime().screenHeight());
+    }
+    return v;
+}
+
+}  // namespace rb

@@ -1,0 +1,85 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/core/transform.h"
+
+namespace rb {
+
+void SpriteRenderer::reflect(Fields& f) {
+    f("picture", picture);
+    f("color", color_);
+    f("sortingOrder", sortingOrder);
+    f("flipX", flipX);
+    f("flipY", flipY);
+    f("size", size);
+    f("drawMode", drawMode);
+    f("textureOffset", textureOffset);
+}
+
+Vec2 SpriteRenderer::drawnSize() const {
+    Vec2 natural{0, 0};
+    if (const PictureInfo* info = picture.info(); info && info->pixelsPerUnit > 0)
+        natural = {info->image.width / info->pixelsPerUnit,
+                   info->image.height / info->pixelsPerUnit};
+    return {size.x != 0 ? size.x : natural.x, size.y != 0 ? size.y : natural.y};
+}
+
+void SpriteRenderer::draw(RenderContext& ctx) const {
+    if (color_.a <= 0) return;
+    const PictureInfo* info = picture.info();
+    const Vec2 s = drawnSize();
+    if (s.x == 0 || s.y == 0) return;
+    // Without a picture a sized sprite is a flat rectangle around its centre.
+    const Vec2 pivot = info ? info->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 min{-pivot.x * s.x, -pivot.y * s.y};
+    const Vec2 max = min + s;
+    const Mat34& m = transform().localToWorld();
+    const int id = info ? picture.id() : -1;
+
+    if (info && drawMode == SpriteDrawMode::Sliced && !info->image.empty()) {
+        drawSliced(ctx, *info, min, max);
+        return;
+    }
+    UvRect uv;
+    if (info && drawMode == SpriteDrawMode::Tiled) {
+        const float ppu = info->pixelsPerUnit > 0 ? info->pixelsPerUnit : 100;
+        const Vec2 tile{info->image.width / ppu, info->image.height / ppu};
+        if (tile.x > 0 && tile.y > 0) uv.max = {s.x / tile.x, s.y / tile.y};
+    }
+    uv.min += textureOffset;
+    uv.max += textureOffset;
+    ctx.addRect(m, min, max, uv, id, color_, flipX, flipY);
+}
+
+void SpriteRenderer::drawSliced(RenderContext& ctx, const PictureInfo& info, Vec2 min,
+                                Vec2 max) const {
+    const float w = static_cast<float>(info.image.width), h = static_cast<float>(info.image.height);
+    const float ppu = info.pixelsPerUnit > 0 ? info.pixelsPerUnit : 100;
+    const Vec2 s = max - min;
+    // Borders in world units, shrunk together when the sprite is smaller than them.
+    float left = info.border[0] / ppu, bottom = info.border[1] / ppu;
+    float right = info.border[2] / ppu, top = info.border[3] / ppu;
+    if (left + right > s.x) {
+        const float k = s.x / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > s.y) {
+        const float k = s.y / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
+    const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
+    const float us[4] = {0, info.border[0] / w, 1 - info.border[2] / w, 1};
+    const float vs[4] = {0, info.border[1] / h, 1 - info.border[3] / h, 1};
+    const Mat34& m = transform().localToWorld();
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
+            ctx.addRect(m, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]},
+                        {{us[col], vs[row]}, {us[col + 1], vs[row + 1]}}, picture.id(), color_,
+                        flipX, flipY);
+        }
+}
+
+}  // namespace rb
