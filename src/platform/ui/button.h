@@ -28,7 +28,8 @@ public:
 
     const char* typeName() const override { return "Button"; }
     void reflect(Fields& f) override;
-    void onDisabled() override { held_ = false; }
+    // Going away while held cancels the press.
+    void onDisabled() override { held_ = armed_ = false; }
 
     bool interactable = true;
     std::vector<ButtonBinding> bindings;  // "onClick" in content
@@ -42,9 +43,13 @@ public:
     // whose target or operation is missing is reported in the debug log.
     void click();
 
-    // Held down by the pointer (and the pointer still over it): drawn pressed.
+    // A press is under way: it went down on this button, which has stayed
+    // enabled and active since (UISystem starts and ends presses).
+    bool armed() const { return armed_; }
+    void setArmed(bool a) { armed_ = held_ = a; }
+    // Armed and the pointer over it: drawn pressed.
     bool held() const { return held_; }
-    void setHeld(bool h) { held_ = h; }
+    void setHeld(bool h) { held_ = h && armed_; }
 
     // How clicks make their sound; set by the app. None by default.
     static void setSoundPlayer(SoundPlayer player);
@@ -53,6 +58,7 @@ private:
     void runBinding(const ButtonBinding& b);
 
     UiEvent<> onClick_;
+    bool armed_ = false;
     bool held_ = false;
 };
 

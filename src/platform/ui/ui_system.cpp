@@ -147,7 +147,7 @@ void UISystem::press(Vec2 screen) {
     // A button that refuses presses swallows them: nothing under it is pressed.
     if (button && button->acceptsPress()) {
         pressed_.reset(button);
-        button->setHeld(true);
+        button->setArmed(true);
     }
     if (slider && slider->acceptsPress()) {
         slider_.reset(slider);
@@ -167,7 +167,7 @@ void UISystem::drag(Vec2 screen, float seconds) {
             scrolling_ = true;
             lastPoint_ = p;
             // Scrolling wins over the button it started on.
-            if (Button* b = pressed_.get()) b->setHeld(false);
+            if (Button* b = pressed_.get()) b->setArmed(false);
             pressed_.reset();
         }
         if (scrolling_) {
@@ -181,12 +181,16 @@ void UISystem::drag(Vec2 screen, float seconds) {
         }
     }
     lastPoint_ = p;
-    if (Button* b = pressed_.get()) b->setHeld(b->acceptsPress() && buttonAt(screen) == b);
+    if (Button* b = pressed_.get()) b->setHeld(clickable(b, screen));
+}
+
+bool UISystem::clickable(Button* b, Vec2 screen) {
+    return b && b->armed() && b->acceptsPress() && buttonAt(screen) == b;
 }
 
 void UISystem::release(Vec2 screen) {
     Button* clicked = nullptr;
-    if (Button* b = pressed_.get(); b && b->acceptsPress() && buttonAt(screen) == b) clicked = b;
+    if (Button* b = pressed_.get(); clickable(b, screen)) clicked = b;
     if (ScrollView* v = scroll_.get(); scrolling_ && live(v) && v->inertia && v->velocity() != 0)
         gliding_.push_back(Ref<ScrollView>(v));
     else if (v)
@@ -197,7 +201,7 @@ void UISystem::release(Vec2 screen) {
 }
 
 void UISystem::releaseAll() {
-    if (Button* b = pressed_.get()) b->setHeld(false);
+    if (Button* b = pressed_.get()) b->setArmed(false);
     pressed_.reset();
     slider_.reset();
     scroll_.reset();

@@ -69,6 +69,7 @@ private:
     void press(Vec2 screen);
     void drag(Vec2 screen, float seconds);
     void release(Vec2 screen);
+    bool clickable(Button* b, Vec2 screen);
     void releaseAll();
 
     Runtime& runtime_;
