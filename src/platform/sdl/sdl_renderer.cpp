@@ -13,8 +13,9 @@
 namespace rb {
 namespace {
 
+// NaN reads as 0.
 Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+    return static_cast<Uint8>(std::lround((v > 0 ? (v < 1 ? v : 1) : 0) * 255.0f));
 }
 SDL_Color sdlColor(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
@@ -84,7 +85,9 @@ void SdlRenderer::draw(const DrawList& list) {
 }
 
 void SdlRenderer::drawQuad(const DrawQuad& q) {
-    if (q.tint.a <= 0) return;
+    if (!(q.tint.a > 0)) return;
+    for (const Vec2& c : q.corners)
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
     SDL_Texture* texture = nullptr;
     if (q.picture != -1) {
         // An id that names no picture draws nothing. Queued quads must not
@@ -98,13 +101,13 @@ void SdlRenderer::drawQuad(const DrawQuad& q) {
 }
 
 void SdlRenderer::drawLine(const DrawLine& l, float widthScale) {
-    if (l.color.a <= 0) return;
+    if (!(l.color.a > 0)) return;
     batch_->use(nullptr);
     batch_->addPolyline(l.points, l.width * widthScale, sdlColor(l.color));
 }
 
 void SdlRenderer::drawText(const DrawText& t, Vec2 scale) {
-    if (t.text.empty() || t.color.a <= 0 || !std::isfinite(t.pixelSize)) return;
+    if (t.text.empty() || !(t.color.a > 0) || !std::isfinite(t.pixelSize)) return;
     const float pixels = t.pixelSize * scale.y;
     if (pixels < 1) return;
     const int size = FontCache::quantize(pixels);

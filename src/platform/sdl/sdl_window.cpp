@@ -51,6 +51,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
     // into the other (synthetic events are also filtered in translate).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Nothing here talks to the graphics API behind SDL's back, so SDL may
+    // batch even when SDL_RENDER_DRIVER picks a driver.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;

@@ -223,12 +223,17 @@ TEST_F(OffscreenTest, ReplacementBetweenTwoUsesInOneListShowsTheOrderOfDrawing) 
     EXPECT_TRUE(pixelNear(img, 32, 32, {0, 255, 0}));
 }
 
-TEST_F(OffscreenTest, MissingOrEmptyPicturesDrawNothing) {
+TEST_F(OffscreenTest, QuadsThatCannotBeDrawnDrawNothing) {
     const int empty = pictures.add("empty", Image());
+    DrawQuad nanCorner = rect(0, 0, 64, 64, {1, 0, 0, 1});
+    nanCorner.corners[2].x = NAN;
+    DrawQuad nanAlpha = rect(0, 0, 64, 64, {1, 0, 0, NAN});
     DrawList list = listOf(64, 64);
-    list.add(rect(0, 0, 64, 64, {1, 0, 0, 1}, 99));
-    list.add(rect(0, 0, 64, 64, {1, 0, 0, 1}, empty));
+    list.add(rect(0, 0, 64, 64, {1, 0, 0, 1}, 99));     // no such picture
+    list.add(rect(0, 0, 64, 64, {1, 0, 0, 1}, empty));  // no pixels
     list.add(rect(0, 0, 64, 64, {1, 0, 0, 1}, -7));
+    list.add(nanCorner);
+    list.add(nanAlpha);
     EXPECT_EQ(countDiffering(target.render(list), 0, 0, 64, 64, kBlueRgb), 0);
 }
 
