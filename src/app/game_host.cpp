@@ -5,7 +5,13 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/component_types.h"
+#include "platform/input/input.h"
+#include "platform/render/render_components.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/ui_components.h"
+#include "platform/ui/ui_system.h"
 
 namespace rb {
 
@@ -15,6 +21,9 @@ void registerAllComponents() {
     done = true;
     ComponentTypes& types = ComponentTypes::shared();
     registerCoreComponents(types);
+    registerAudioComponents(types);
+    registerRenderComponents(types);
+    registerUiComponents(types);
 }
 
 std::string GameHost::defaultAssetsDir() {
@@ -65,6 +74,9 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     for (const auto& line : storeLog_->early) runtime_->log().write(line);
     storeLog_->early.clear();
     storeLog_->runtime = runtime_.get();
+    input_ = std::make_unique<Input>(*runtime_);
+    render_ = std::make_unique<RenderSystem>(*runtime_);
+    ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());
 }
 
 GameHost::~GameHost() {
@@ -72,6 +84,10 @@ GameHost::~GameHost() {
         std::lock_guard lock(storeLog_->mutex);
         storeLog_->runtime = nullptr;
     }
+    // Subsystems leave the frame before the runtime goes.
+    ui_.reset();
+    render_.reset();
+    input_.reset();
     runtime_.reset();
     AnalyticsSdk::setCurrent(nullptr);
 }

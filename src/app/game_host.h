@@ -11,6 +11,12 @@
 #include "platform/sdk/analytics_sdk.h"
 
 namespace rb {
+class Input;
+class RenderSystem;
+class UISystem;
+}  // namespace rb
+
+namespace rb {
 
 struct GameHostOptions {
     std::string assetsDir;
@@ -32,6 +38,9 @@ public:
     Runtime& runtime() { return *runtime_; }
     PrefStore& prefs() { return *prefs_; }
     AnalyticsSdk& analytics() { return *analytics_; }
+    Input& input() { return *input_; }
+    RenderSystem& render() { return *render_; }
+    UISystem& ui() { return *ui_; }
 
     // The default asset folder of this build.
     static std::string defaultAssetsDir();
@@ -42,6 +51,10 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<Runtime> runtime_;
+    // Subsystems, in the order they join the frame.
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<RenderSystem> render_;
+    std::unique_ptr<UISystem> ui_;
 };
 
 // Registers every component type and behaviour of the engine and the game once.

@@ -1,31 +1,194 @@
 #include "app/play_window.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 
+#include "app/field_path.h"
 #include "app/game_host.h"
 #include "app/scenario_runner.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/picture_library.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_system.h"
 
 namespace rb {
 
 int runPlayWindow(const std::string& scene, const std::string& dataDir) {
+    std::string error;
+    auto window = SdlWindow::open({}, error);
+    if (!window) {
+        std::fprintf(stderr, "ravelbrook: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    const PixelSize size = window->drawableSize();
     GameHostOptions options;
     options.dataDir = dataDir;
+    options.screenWidth = size.width;
+    options.screenHeight = size.height;
     GameHost host(options);
-    // Until the window exists the menu runs headless for a moment.
+    Runtime& rt = host.runtime();
+    host.render().drawingEnabled = true;
+    SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());
+    SdlAudio audio;
+    AudioSource::setOutput(&audio);
+
     const std::string start = scene.empty() ? "MainMenu" : scene;
-    std::string error;
-    if (!host.runtime().loadSceneNow(start, &error)) {
+    if (!rt.loadSceneNow(start, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        AudioSource::setOutput(nullptr);
         return 2;
     }
-    for (int i = 0; i < 60; ++i) host.runtime().runFrame(1.0f / 60);
-    std::fprintf(stderr, "ravelbrook: ran '%s' headless for one second (no window yet)\n",
-                 start.c_str());
+    std::vector<InputEvent> events;
+    auto last = std::chrono::steady_clock::now();
+    bool running = true;
+    while (running && !rt.quitRequested()) {
+        events.clear();
+        window->pollEvents(events);
+        for (const InputEvent& e : events) {
+            if (e.kind == InputEvent::Kind::Quit) running = false;
+            if (e.kind == InputEvent::Kind::Resize)
+                rt.setScreenSize(static_cast<int>(e.pos.x), static_cast<int>(e.pos.y));
+            host.input().queue(e);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        // A stalled frame (a dragged window) must not fire a burst of steps.
+        const float dt = std::min(
+            0.1f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        rt.runFrame(dt);
+        renderer.draw(host.render().drawList());
+        window->present();
+    }
+    AudioSource::setOutput(nullptr);
     return 0;
 }
 
-void addPlatformScenarioCommands(GameHost&, ScenarioRunner&) {}
+namespace {
 
-bool saveScreenshot(GameHost&, const std::string&) { return false; }
+// Presses, moves and releases in reference-canvas pixels (origin top left).
+void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
+    const Runtime& rt = host.runtime();
+    const Vec2 window{canvas.x * rt.screenWidth() / 1920.0f, canvas.y * rt.screenHeight() / 1080.0f};
+    InputEvent e;
+    e.kind = kind;
+    e.pos = window;
+    host.input().queue(e);
+}
+
+// A reference-canvas point (origin top left) where no widget takes the pointer.
+Vec2 freePoint(GameHost& host) {
+    const Runtime& rt = host.runtime();
+    for (int gy = 0; gy < 9; ++gy)
+        for (int gx = 0; gx < 16; ++gx) {
+            const Vec2 canvas{960.0f + (gx % 2 ? 1 : -1) * 60.0f * (gx / 2),
+                              540.0f + (gy % 2 ? 1 : -1) * 60.0f * (gy / 2)};
+            const Vec2 screen{canvas.x * rt.screenWidth() / 1920.0f,
+                              (1080.0f - canvas.y) * rt.screenHeight() / 1080.0f};
+            if (!host.ui().hitTest(screen)) return canvas;
+        }
+    return {960, 540};
+}
+
+}  // namespace
+
+void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
+    auto lastPointer = std::make_shared<Vec2>(960.0f, 540.0f);
+    auto number = [](const std::string& s) { return static_cast<float>(std::atof(s.c_str())); };
+    runner.addCommand("press", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
+                                                                      std::string&) {
+        *lastPointer = {number(c.words[0]), number(c.words[1])};
+        pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
+        runner.frame();
+        return true;
+    });
+    runner.addCommand("move", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
+                                                                     std::string&) {
+        *lastPointer = {number(c.words[0]), number(c.words[1])};
+        pointer(host, InputEvent::Kind::PointerMove, *lastPointer);
+        runner.frame();
+        return true;
+    });
+    runner.addCommand("release", [&host, &runner, lastPointer](const ScenarioCommand&,
+                                                               std::string&) {
+        pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
+        runner.frame();
+        return true;
+    });
+    runner.addCommand("key", [&host, &runner](const ScenarioCommand& c, std::string&) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.key = c.rest;
+        host.input().queue(e);
+        runner.frame();
+        return true;
+    });
+    runner.addCommand("click", [&host, &runner, lastPointer](const ScenarioCommand& c,
+                                                             std::string& error) {
+        FieldPath path(host.runtime());
+        Object* target = path.target(c.rest, error);
+        if (!target) return false;
+        Button* button = dynamic_cast<Button*>(target);
+        if (auto* o = dynamic_cast<GameObject*>(target)) button = o->getComponent<Button>();
+        if (auto* comp = dynamic_cast<Component*>(target); comp && !button)
+            button = comp->gameObject().getComponent<Button>();
+        if (!button || !button->gameObject().activeInHierarchy()) {
+            error = "'" + c.rest + "' is not an active button";
+            return false;
+        }
+        const Vec2 centre = host.ui().findButtonCenter(*button);
+        *lastPointer = centre;
+        pointer(host, InputEvent::Kind::PointerDown, centre);
+        runner.frame();
+        pointer(host, InputEvent::Kind::PointerUp, centre);
+        runner.frame();
+        return true;
+    });
+    runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
+                                                                    std::string& error) {
+        // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
+        // STRENGTH = (length - 1) / 5, in world units through the main camera.
+        const Camera* cam = Camera::main();
+        if (!cam) {
+            error = "aim needs a camera in the scene";
+            return false;
+        }
+        const float angle = number(c.words[0]) * kDegToRad;
+        const float strength = number(c.words[1]);
+        const float worldLength = strength * 5.0f + 1.0f;
+        const float unitsPerCanvasPixel = 2.0f * cam->orthographicSize / 1080.0f;
+        const float pixels = worldLength / unitsPerCanvasPixel;
+        const Vec2 start = freePoint(host);
+        // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
+        const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
+        pointer(host, InputEvent::Kind::PointerDown, start);
+        runner.frame();
+        for (int i = 0; i < 3; ++i) {
+            pointer(host, InputEvent::Kind::PointerMove, end);
+            runner.frame();
+        }
+        pointer(host, InputEvent::Kind::PointerUp, end);
+        runner.frame();
+        *lastPointer = end;
+        return true;
+    });
+}
+
+bool saveScreenshot(GameHost& host, const std::string& path) {
+    RenderSystem& render = host.render();
+    render.drawingEnabled = true;
+    render.buildDrawList();
+    OffscreenTarget target(1280, 720);
+    if (!target.ok()) return false;
+    return savePng(target.render(render.drawList()), path);
+}
 
 }  // namespace rb
