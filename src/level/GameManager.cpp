@@ -1,0 +1,98 @@
+#include "level/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "analytics/QuizAnalytics.h"
+#include "level/InGameUI.h"
+#include "level/SoundControl.h"
+#include "platform/core/runtime.h"
+#include "world/EnemyScript.h"
+
+namespace {
+
+// The level number text: the scene name without "Level".
+std::string levelNumberText(const std::string& sceneName) {
+    return sceneName.size() > 5 ? sceneName.substr(5) : std::string();
+}
+
+bool isTutorialLevel(const std::string& s) {
+    return s == "Level1" || s == "Level3" || s == "Level7" || s == "Level18";
+}
+
+// Replaces any existing object carrying T by a fresh copy of the template.
+template <class T>
+void respawn(const rb::Ref<rb::GameObject>& prefab) {
+    rb::Runtime& rt = rb::runtime();
+    if (T* existing = rt.findObjectOfType<T>()) rt.destroy(existing->gameObject());
+    if (rb::GameObject* t = prefab.get()) rt.instantiate(*t);
+}
+
+}  // namespace
+
+void GameManager::reflect(rb::Fields& f) {
+    f("KnifeOfLevel", KnifeOfLevel);
+    f("GameOver", GameOver);
+    f("IsBaloon", IsBaloon);
+    f("IsBomb", IsBomb);
+    f("IsKnife", IsKnife);
+    f("isUltraKnife", isUltraKnife);
+    f("BombOfLevel", BombOfLevel);
+    f("BaloonOfLevel", BaloonOfLevel);
+    f("UltraOfLevel", UltraOfLevel);
+    f("InGameUiPrefab", InGameUiPrefab);
+    f("SoundControllerPrefab", SoundControllerPrefab);
+    f("BadPeopleInScene", BadPeopleInScene);
+    f("levelData", levelData);
+    f("gamewin", gamewin);
+    f("_backgraunds", _backgraunds);
+    f("BgImages", BgImages);
+    f("bombs", bombs);
+}
+
+void GameManager::onEnabled() {
+    rb::Runtime& rt = rb::runtime();
+    const std::string scene = rt.activeScene().name();
+    const int b = rt.activeScene().buildIndex();
+    QuizAnalytics::LogLevelStart(levelNumberText(scene));
+    QuizAnalytics::LogLevelStart(b);
+    if (isTutorialLevel(scene)) QuizAnalytics::LogHelpLevelStart(levelNumberText(scene));
+    ShowBackground(b);
+    // The HUD finds this object while it is created, before the counters load.
+    respawn<InGameUI>(InGameUiPrefab);
+    respawn<SoundControl>(SoundControllerPrefab);
+    LoadCounters(b);
+    std::vector<EnemyScript*> enemies;
+    rt.findObjectsOfType(enemies);
+    BadPeopleInScene = static_cast<int>(enemies.size());
+}
+
+void GameManager::onUpdate() {
+    if (BadPeopleInScene < 0) BadPeopleInScene = 0;
+}
+
+void GameManager::ShowBackground(int buildIndex) {
+    rb::SpriteRenderer* bg = BgImages.get();
+    if (!bg) return;
+    bg->setColor({1, 1, 1, 1});
+    const int k = static_cast<int>(std::ceil(static_cast<float>(buildIndex) / 10.0f)) - 1;
+    if (k >= 0 && k < static_cast<int>(_backgraunds.size())) {
+        bg->picture = _backgraunds[k];
+    } else {
+        rb::runtime().log().write("GameManager: no background picture for act " +
+                                  std::to_string(k + 1));
+    }
+}
+
+void GameManager::LoadCounters(int buildIndex) {
+    const MyScriptableObjectClass* table = levelData.get();
+    if (!table || buildIndex < 0 || buildIndex >= static_cast<int>(table->Levels.size())) {
+        rb::runtime().log().write("GameManager: the level table has no row " +
+                                  std::to_string(buildIndex));
+        return;
+    }
+    const LevelData& row = table->Levels[buildIndex];
+    KnifeOfLevel = row.KnifeForLevel;
+    BombOfLevel = row.BombForLevel;
+    BaloonOfLevel = row.BaloonForLevel;
+}

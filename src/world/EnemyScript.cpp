@@ -1,0 +1,95 @@
+#include "world/EnemyScript.h"
+
+#include <string_view>
+
+#include "level/GameManager.h"
+#include "platform/core/runtime.h"
+#include "platform/prefs/pref_store.h"
+
+void EnemyScript::reflect(rb::Fields& f) {
+    f("IsDead", IsDead);
+    f("forCount", forCount);
+    f("a", a);
+    f("connectedbaloons", connectedbaloons);
+    f("isDead", isDead);
+    f.operation("Dead", [this] { Dead(); });
+}
+
+void EnemyScript::onEnabled() {
+    a = 1;
+}
+
+void EnemyScript::onAfterUpdate() {
+    rb::Runtime& rt = rb::runtime();
+    if (forCount) {
+        forCount = false;
+        if (GameManager* gm = rt.findObjectOfType<GameManager>()) gm->BadPeopleInScene -= 1;
+    }
+    if (!IsDead) return;
+    if (!Fade()) return;
+    StoreTutorialFacts();
+}
+
+bool EnemyScript::Fade() {
+    renderers_.clear();
+    gameObject().getComponentsInChildren(renderers_, false);
+    const float frameTime = rb::deltaTime();
+    for (rb::SpriteRenderer* r : renderers_) {
+        a -= frameTime / 10;
+        r->setColor({1, 1, 1, a});
+        if (a > 0) continue;
+        gameObject().setActive(false);
+        for (const auto& baloon : connectedbaloons) {
+            rb::GameObject* b = baloon.get();
+            if (!b) return false;
+            rb::runtime().destroy(*b);
+        }
+    }
+    return true;
+}
+
+void EnemyScript::StoreTutorialFacts() {
+    rb::Runtime& rt = rb::runtime();
+    rb::PrefStore& prefs = rt.prefs();
+    const std::string& scene = rt.activeScene().name();
+    if (prefs.getInt("Level7Tutor2", 0) > 0 && scene == "Level7") {
+        if (transform().position().x > 0)
+            prefs.setInt("Level7Right", 1);
+        else
+            prefs.setInt("Level7Left", 1);
+    }
+    if (scene == "Level1") prefs.setInt("Level1Tutor3", 1);
+}
+
+namespace {
+
+// The body part's box collider, by its registered type name.
+rb::Component* boxColliderOf(const rb::GameObject& o) {
+    for (const auto& c : o.components())
+        if (!c->destroyed() && std::string_view(c->typeName()) == "BoxCollider2D") return c.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void EnemyScript::Dead() {
+    if (!isDead) return;
+    isDead = false;
+    for (const auto& child : gameObject().children()) {
+        rb::Component* c1 = boxColliderOf(*child);
+        if (!c1 || child->children().empty()) continue;
+        rb::GameObject& alt = *child->children().front();
+        rb::Component* c2 = boxColliderOf(alt);
+        if (!c2) continue;
+        c1->setEnabled(false);
+        if (auto* r1 = child->getComponent<rb::SpriteRenderer>()) r1->setEnabled(false);
+        c2->setEnabled(true);
+        if (auto* r2 = alt.getComponent<rb::SpriteRenderer>()) r2->setEnabled(true);
+    }
+}
+
+void EnemyScript::Kill(EnemyScript* enemy) {
+    if (!enemy || enemy->IsDead) return;
+    enemy->IsDead = true;
+    enemy->forCount = true;
+}
