@@ -164,8 +164,8 @@ void UISystem::drag(Vec2 screen, float seconds) {
     if (Slider* s = slider_.get(); live(s) && s->acceptsPress()) s->dragTo(p);
     if (ScrollView* v = scroll_.get(); live(v)) {
         if (!scrolling_ && (p - pressPoint_).length() >= kDragThreshold) {
+            // From where the press went down: the content sticks to the finger.
             scrolling_ = true;
-            lastPoint_ = p;
             // Scrolling wins over the button it started on.
             if (Button* b = pressed_.get()) b->setArmed(false);
             pressed_.reset();
@@ -173,6 +173,7 @@ void UISystem::drag(Vec2 screen, float seconds) {
         if (scrolling_) {
             const float dx = p.x - lastPoint_.x;
             v->scrollBy(dx);
+            lastPoint_ = p;
             if (seconds > 0) {
                 // Smoothed, so one uneven frame does not fling the content.
                 const float k = std::min(seconds * 10, 1.0f);
@@ -180,7 +181,6 @@ void UISystem::drag(Vec2 screen, float seconds) {
             }
         }
     }
-    lastPoint_ = p;
     if (Button* b = pressed_.get()) b->setHeld(clickable(b, screen));
 }
 

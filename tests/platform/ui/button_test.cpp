@@ -131,6 +131,31 @@ TEST_F(UiTest, APressOnAButtonIsStillAPressForGameCode) {
     EXPECT_EQ(reader.seen, (Strings{"pressed", "released"}));
 }
 
+// Counts taps on its object.
+class TapCounter : public Behaviour {
+public:
+    const char* typeName() const override { return "TapCounter"; }
+    void onTapped() override { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(UiTest, APressOnAUiRectangleTapsItsObject) {
+    GameObject& root = canvas();
+    GameObject& overlay = panel("Intro", root, {960, 540}, {1920, 1080});
+    TapCounter& counter = overlay.addComponent<TapCounter>();
+    GameObject& world = object("Crate");
+    TapCounter& behind = world.addComponent<TapCounter>();
+    input->addTapResolver([&](Vec2) { return &world; });  // physics comes after the UI
+
+    click(ref({100, 100}));
+    EXPECT_EQ(counter.taps, 1);
+    EXPECT_EQ(behind.taps, 0);
+    overlay.setActive(false);
+    click(ref({100, 100}));
+    EXPECT_EQ(counter.taps, 1);
+    EXPECT_EQ(behind.taps, 1);
+}
+
 TEST_F(UiTest, ClicksPlayTheirSoundThenBindingsThenListeners) {
     std::vector<std::string> order;
     Button::setSoundPlayer([&](const std::string& s) { order.push_back("sound " + s); });
@@ -166,7 +191,8 @@ TEST_F(UiTest, BindingsFromContentRunTheNamedOperation) {
     })"_json,
                                                       error);
     ASSERT_TRUE(tmpl) << error;
-    runtime->instantiate(*tmpl);
+    GameObject& hud = runtime->instantiate(*tmpl);
+    hud.findChild("Manager")->getComponent<Probe>()->label = "copy";
     auto pings = [this] {
         Strings j = take();
         std::erase_if(j, [](const std::string& s) { return s.find("Ping") == std::string::npos; });
@@ -174,12 +200,12 @@ TEST_F(UiTest, BindingsFromContentRunTheNamedOperation) {
     };
 
     click(ref({300, 300}));
-    EXPECT_EQ(pings(), (Strings{"manager:Ping"}));
+    EXPECT_EQ(pings(), (Strings{"copy:Ping"}));
 
     // The copy's bindings point into the copy, and a missing operation is
     // named in the log without stopping the others.
     click(ref({600, 300}));
-    EXPECT_EQ(pings(), (Strings{"manager:Ping"}));
+    EXPECT_EQ(pings(), (Strings{"copy:Ping"}));
     EXPECT_TRUE(runtime->log().contains("Button 'ByComponent'"));
     EXPECT_TRUE(runtime->log().contains("'Nope'"));
 }
