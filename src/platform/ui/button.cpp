@@ -45,7 +45,11 @@ void Button::click() {
 }
 
 void Button::runBinding(const ButtonBinding& b) {
-    if (b.operation.empty()) return;
+    Log& log = Runtime::current().log();
+    if (b.operation.empty()) {
+        log.write("Button '" + gameObject().name() + "': a click binding names no operation");
+        return;
+    }
     Object* target = b.target.get();
     std::function<void()> op;
     if (auto* c = dynamic_cast<Component*>(target)) {
@@ -61,9 +65,9 @@ void Button::runBinding(const ButtonBinding& b) {
         op();
         return;
     }
-    Runtime::current().log().write("Button '" + gameObject().name() + "': " +
-                                   (target ? "its target has no operation '" + b.operation + "'"
-                                           : "the target of '" + b.operation + "' is missing"));
+    log.write("Button '" + gameObject().name() + "': " +
+              (target ? "its target has no operation '" + b.operation + "'"
+                      : "the target of '" + b.operation + "' is missing"));
 }
 
 }  // namespace rb

@@ -142,7 +142,7 @@ void UISystem::press(Vec2 screen) {
     Slider* slider;
     ScrollView* scroll;
     handlersOf(*hit.object, button, slider, scroll);
-    pressCanvas_.reset(const_cast<Canvas*>(hit.canvas));
+    pressCanvas_.reset(hit.canvas);
     pressPoint_ = lastPoint_ = toCanvas(hit.canvas, screen);
     // A button that refuses presses swallows them: nothing under it is pressed.
     if (button && button->acceptsPress()) {

@@ -62,7 +62,7 @@ public:
 private:
     struct Hit {
         GameObject* object = nullptr;
-        const Canvas* canvas = nullptr;
+        Canvas* canvas = nullptr;
     };
     Hit hitAt(Vec2 screen);
     Vec2 toCanvas(const Canvas* canvas, Vec2 screen) const;

@@ -16,7 +16,7 @@ class GameObject;
 
 // What an object inherits from the widgets above it.
 struct WalkState {
-    const Canvas* canvas = nullptr;
+    Canvas* canvas = nullptr;
     CanvasMapping mapping;
     // Canvas-space box outside which nothing shows (a scroll view's viewport).
     std::optional<std::pair<Vec2, Vec2>> clip;
