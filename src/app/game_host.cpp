@@ -11,6 +11,7 @@
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_components.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 
 namespace rb {
@@ -75,6 +76,7 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     storeLog_->early.clear();
     storeLog_->runtime = runtime_.get();
     input_ = std::make_unique<Input>(*runtime_);
+    tweens_ = std::make_unique<TweenSystem>(*runtime_);
     render_ = std::make_unique<RenderSystem>(*runtime_);
     ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());
 }
@@ -87,6 +89,7 @@ GameHost::~GameHost() {
     // Subsystems leave the frame before the runtime goes.
     ui_.reset();
     render_.reset();
+    tweens_.reset();
     input_.reset();
     runtime_.reset();
     AnalyticsSdk::setCurrent(nullptr);

@@ -14,6 +14,7 @@ namespace rb {
 class Input;
 class RenderSystem;
 class UISystem;
+class TweenSystem;
 }  // namespace rb
 
 namespace rb {
@@ -41,6 +42,7 @@ public:
     Input& input() { return *input_; }
     RenderSystem& render() { return *render_; }
     UISystem& ui() { return *ui_; }
+    TweenSystem& tweens() { return *tweens_; }
 
     // The default asset folder of this build.
     static std::string defaultAssetsDir();
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<Runtime> runtime_;
     // Subsystems, in the order they join the frame.
     std::unique_ptr<Input> input_;
+    std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<UISystem> ui_;
 };
