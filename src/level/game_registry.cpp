@@ -4,11 +4,18 @@
 #include "level/InGameUI.h"
 #include "level/MyScriptableObjectClass.h"
 #include "level/SoundControl.h"
+#include "projectiles/Arrow2.h"
+#include "projectiles/ArrowScript.h"
+#include "projectiles/ArrowShoot.h"
 #include "projectiles/BadMan.h"
 #include "projectiles/BlockArrow.h"
+#include "projectiles/BorderScript.h"
+#include "projectiles/Extraarrows.h"
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
+#include "shooting/PlayerController.h"
 #include "world/EnemyScript.h"
+#include "world/RagdollBody.h"
 
 void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     assets.add<MyScriptableObjectClass>("MyScriptableObjectClass");
@@ -17,11 +24,19 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<SoundControl>("SoundControl");
     types.add<InGameUI>("InGameUI");
     // Aiming and shooting.
+    types.add<PlayerController>("PlayerController",
+                                [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });
     types.add<LineBatton>("LineBatton");
     types.add<DeleteLineObject>("DeleteLineObject");
     // Projectiles.
+    types.add<ArrowScript>("ArrowScript");
+    types.add<Arrow2>("Arrow2");
+    types.add<ArrowShoot>("ArrowShoot");
+    types.add<Extraarrows>("Extraarrows");
+    types.add<BorderScript>("BorderScript");
     types.add<BlockArrow>("BlockArrow");
     types.add<BadMan>("BadMan");
     // Level world.
     types.add<EnemyScript>("EnemyScript");
+    types.add<RagdollBody>("RagdollBody");
 }

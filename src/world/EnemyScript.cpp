@@ -1,9 +1,8 @@
 #include "world/EnemyScript.h"
 
-#include <string_view>
-
 #include "level/GameManager.h"
 #include "platform/core/runtime.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/prefs/pref_store.h"
 
 void EnemyScript::reflect(rb::Fields& f) {
@@ -61,25 +60,14 @@ void EnemyScript::StoreTutorialFacts() {
     if (scene == "Level1") prefs.setInt("Level1Tutor3", 1);
 }
 
-namespace {
-
-// The body part's box collider, by its registered type name.
-rb::Component* boxColliderOf(const rb::GameObject& o) {
-    for (const auto& c : o.components())
-        if (!c->destroyed() && std::string_view(c->typeName()) == "BoxCollider2D") return c.get();
-    return nullptr;
-}
-
-}  // namespace
-
 void EnemyScript::Dead() {
     if (!isDead) return;
     isDead = false;
     for (const auto& child : gameObject().children()) {
-        rb::Component* c1 = boxColliderOf(*child);
+        auto* c1 = child->getComponent<rb::BoxCollider2D>();
         if (!c1 || child->children().empty()) continue;
         rb::GameObject& alt = *child->children().front();
-        rb::Component* c2 = boxColliderOf(alt);
+        auto* c2 = alt.getComponent<rb::BoxCollider2D>();
         if (!c2) continue;
         c1->setEnabled(false);
         if (auto* r1 = child->getComponent<rb::SpriteRenderer>()) r1->setEnabled(false);

@@ -14,6 +14,7 @@
 #include "platform/core/content_library.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_components.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/render_components.h"
 #include "platform/sdk/analytics_sdk.h"
@@ -31,6 +32,7 @@ protected:
             rb::registerRenderComponents(types);
             rb::registerUiComponents(types);
             rb::registerAudioComponents(types);
+            rb::registerPhysicsComponents(types);
             registerGameBehaviours(types, rb::AssetTypes::shared());
             return true;
         }();

@@ -1,0 +1,189 @@
+#include "projectiles/ArrowScript.h"
+
+#include <string>
+#include <string_view>
+
+#include "level/SoundControl.h"
+#include "platform/core/fields.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/hinge_joint2d.h"
+#include "platform/prefs/pref_store.h"
+#include "world/EnemyScript.h"
+
+namespace {
+
+bool has(const std::string& name, std::string_view word) {
+    return name.find(word) != std::string::npos;
+}
+
+// Sets off a TNT crate through its declared field, so the arrow needs no
+// knowledge of the explosive's class.
+void setExplode(rb::GameObject& crate) {
+    for (const auto& c : crate.components()) {
+        if (c->destroyed() || std::string_view(c->typeName()) != "TNTScript") continue;
+        rb::Json data = {{"Explode", true}};
+        rb::Fields load(rb::Fields::Mode::Load, data, nullptr);
+        c->reflect(load);
+        return;
+    }
+}
+
+}  // namespace
+
+void ArrowScript::reflect(rb::Fields& f) {
+    f("thisrigidbody", thisrigidbody);
+    f("AppleHitsCount", AppleHitsCount);
+    f("BloodEffect", BloodEffect);
+    f("isHit", isHit);
+    f("gameManager", gameManager);
+    f("BaloonPopEffect", BaloonPopEffect);
+}
+
+void ArrowScript::onEnabled() {
+    AppleHitsCount = 0;
+    isHit = false;
+    rb::Runtime& rt = rb::runtime();
+    gameManager = rt.findObjectOfType<GameManager>();
+    if (rt.activeScene().name() == "Level18") rt.prefs().setInt("Level18Tutor1", 1);
+}
+
+// The arrow's own impulse, not the controller's small force, launches it.
+void ArrowScript::onFirstFrame() {
+    thisrigidbody = gameObject().getComponent<rb::Rigidbody2D>();
+    if (rb::Rigidbody2D* body = thisrigidbody.get())
+        body->addImpulse(transform().right().xy() * 100.0f);
+}
+
+void ArrowScript::onTriggerEnter(rb::Collider2D& other) {
+    if (!has(other.gameObject().name(), "Obstacle")) return;
+    if (rb::Rigidbody2D* body = thisrigidbody.get()) body->setVelocity({0, 0});
+    SoundControl::Play(&SoundControl::FruitSound);
+    AppleHitsCount += 1;
+    rb::runtime().destroy(other.gameObject());
+}
+
+void ArrowScript::onCollision(const rb::Collision2D& collision) {
+    rb::Transform* otherTransform = collision.transform();
+    if (!otherTransform) return;
+    rb::Transform& other = *otherTransform;
+    const std::string n = other.gameObject().name();
+    rb::Runtime& rt = rb::runtime();
+
+    if (!isUltra() && transform().childCount() > 0)
+        transform().child(0)->gameObject().setActive(false);
+    if (has(n, "Stone")) rt.destroy(gameObject(), 1.5f);
+    if (has(n, "Platform") || has(n, "Wood")) {
+        if (has(n, "Wood")) rt.destroy(gameObject(), 1.5f);
+        if (isHit) return;
+        StickInto(other);
+        isHit = true;
+    }
+    if (has(n, "Knife")) {
+        if (isHit) return;
+        DestroyBody();
+        gameObject().isStatic = true;
+        isHit = true;
+    }
+    if (has(n, "UltraKnife")) {
+        if (isHit) return;
+        DestroyBody();
+        gameObject().isStatic = true;
+        isHit = true;
+    }
+    if (has(n, "TNT")) {
+        if (isHit) return;
+        DestroyBody();
+        setExplode(other.gameObject());
+        isHit = true;
+    }
+    if (has(n, "Wheel")) {
+        if (isHit) return;
+        StickInto(other);
+        setEnabled(false);
+        rt.destroy(gameObject(), 2);
+    }
+    if (has(n, "Baloon")) {
+        if (isHit) return;
+        rt.destroy(gameObject());
+        rt.destroy(other.gameObject());
+        if (rb::GameObject* pop = BaloonPopEffect.get())
+            rt.instantiate(*pop, other.position(), rb::Vec3{0, 0, 0});
+    }
+    if (has(n, "Allie")) {
+        if (isHit) return;
+        isHit = true;
+        if (GameManager* gm = gameManager.get()) {
+            gm->GameOver = true;
+            gm->KnifeOfLevel = 0;
+            gm->BombOfLevel = 0;
+            gm->BaloonOfLevel = 0;
+        }
+        // The loss then skips the extra-shot offer.
+        rt.prefs().setInt("NoShop", 1);
+        DestroyBody();
+        transform().setParent(&other, true);
+        SoundControl::Play(&SoundControl::RagdollHitSound);
+    }
+    if (has(n, "rope")) {
+        // A rope piece's parent is the whole rope.
+        if (rb::GameObject* rope = other.gameObject().parent()) rt.destroy(*rope);
+        rt.destroy(gameObject());
+    }
+    if (!has(n, "Char")) return;
+    if (!isHit) HitEnemy(collision, other);
+    setEnabled(false);
+    rt.destroy(gameObject(), 2);
+}
+
+void ArrowScript::HitEnemy(const rb::Collision2D& collision, rb::Transform& other) {
+    rb::Runtime& rt = rb::runtime();
+    isHit = true;
+    for (const rb::Vec2 point : collision.contacts) {
+        if (rb::GameObject* blood = BloodEffect.get())
+            rt.instantiate(*blood, rb::Vec3{point.x, point.y, 0}, rb::Vec3{0, 0, 0});
+        SoundControl::Play(&SoundControl::RagdollHitSound);
+    }
+    EnemyScript::Kill(other.gameObject().getComponentInParent<EnemyScript>());
+    // An ultra arrow flies on through.
+    if (isUltra()) return;
+    startRoutine(Hint(collision));
+    if (rb::Rigidbody2D* body = thisrigidbody.get()) {
+        body->setBodyType(rb::BodyType::Kinematic);
+        body->setSimulated(false);
+        body->setVelocity({0, 0});
+    }
+    transform().setParent(&other, true);
+    DestroyBody();
+}
+
+rb::Routine ArrowScript::Hint(rb::Collision2D incoming) {
+    const rb::Ref<rb::Rigidbody2D> limb(incoming.rigidbody);
+    const rb::Ref<rb::Transform> other(incoming.transform());
+    if (rb::Rigidbody2D* body = limb.get()) {
+        const rb::Rigidbody2D* own = thisrigidbody.get();
+        body->setVelocity((own ? own->velocity() : rb::Vec2{}) * 0.5f);
+    }
+    co_await rb::WaitEndOfFrame{};
+    co_await rb::WaitPhysicsStep{};
+    rb::Transform* t = other.get();
+    if (!t) co_return;
+    if (auto* hinge = t->gameObject().getComponent<rb::HingeJoint2D>()) {
+        // The limb comes loose.
+        hinge->setEnabled(false);
+        if (rb::Rigidbody2D* body = limb.get()) body->setVelocity({1, 1});
+    }
+}
+
+bool ArrowScript::isUltra() const {
+    return gameObject().tag() == "Ultra";
+}
+
+void ArrowScript::StickInto(rb::Transform& other) {
+    transform().setParent(&other, true);
+    DestroyBody();
+}
+
+void ArrowScript::DestroyBody() {
+    if (rb::Rigidbody2D* body = thisrigidbody.get()) rb::runtime().destroy(*body);
+}

@@ -1,0 +1,20 @@
+#include "projectiles/Extraarrows.h"
+
+#include <string>
+
+#include "platform/core/fields.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/collider2d.h"
+
+void Extraarrows::reflect(rb::Fields& f) {
+    f("ArrowPrefab", ArrowPrefab);
+}
+
+void Extraarrows::onTriggerEnter(rb::Collider2D& other) {
+    if (other.gameObject().name().find("Arrow") == std::string::npos) return;
+    rb::Runtime& rt = rb::runtime();
+    rt.log().write("Hey");
+    if (rb::GameObject* arrow = ArrowPrefab.get())
+        rt.instantiate(*arrow, transform().position(), transform().eulerAngles());
+    rt.destroy(gameObject());
+}
