@@ -1,0 +1,16 @@
+#include "platform/physics/collision2d.h"
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider2d.h"
+
+namespace rb {
+
+GameObject* Collision2D::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
+
+Transform* Collision2D::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+
+}  // namespace rb

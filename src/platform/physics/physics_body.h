@@ -1,0 +1,86 @@
+#pragma once
+// One Box2D body and the colliders whose fixtures it holds. A Rigidbody2D owns
+// one; an object whose colliders have no rigid body on or above it gets a
+// static one from the world (a "static host").
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+
+class b2Body;
+
+namespace rb {
+
+class GameObject;
+class Transform;
+class Rigidbody2D;
+class Collider2D;
+class PhysicsWorld;
+
+class PhysicsBody {
+public:
+    // Creates the Box2D body at the object's pose: static and simulated for a
+    // host, disabled for a rigid body until its enabled hook runs.
+    PhysicsBody(PhysicsWorld& world, GameObject& object, Rigidbody2D* rigidbody);
+    // Frees the joints on the body and sends its colliders back to the world,
+    // which finds them a new body at the next step.
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& b2() const { return *body_; }
+    GameObject& object() const { return object_; }
+    Transform& transform() const;
+    Rigidbody2D* rigidbody() const { return rigidbody_; }
+    bool isStaticHost() const { return rigidbody_ == nullptr; }
+    const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+    void attach(Collider2D& collider);
+    void detach(Collider2D& collider);
+    // Every collider goes back to the world's waiting list.
+    void releaseColliders();
+    // The world is going away: forget Box2D without calling it.
+    void abandon();
+
+    // The designer's mass survives fixture changes: Box2D's own mass is
+    // replaced by it, keeping the fixtures' centre and scaling their inertia.
+    void massChanged();
+    void applyMass();
+
+    // ---- per step
+    int depth() const { return depth_; }
+    // Notes the depth in the hierarchy and sends colliders whose place in it
+    // no longer fits this body off to find another.
+    void checkHierarchy();
+    // Teleports the body when code moved its object; false when it had not moved.
+    bool syncPose();
+    // Rebuilds the shapes of colliders whose scale or offset from the body changed.
+    void checkShapes();
+    // The pose the bridge last wrote or teleported to: the pose before a step.
+    Vec2 lastPosition() const { return lastPosition_; }
+    float lastAngle() const { return lastAngle_; }  // radians
+    // Writes a moved body's pose to its transform; false when it did not move.
+    bool writeBack();
+    // A moved static body wakes what lies on or against it.
+    void wakeNeighbours();
+
+    unsigned stamp = 0;  // for passes that visit each body once
+
+private:
+    void teleport(Vec2 position, float angle);
+    std::uint64_t chainSignature(int& depth) const;
+
+    PhysicsWorld& world_;
+    GameObject& object_;
+    Rigidbody2D* rigidbody_;
+    b2Body* body_ = nullptr;
+    std::vector<Collider2D*> colliders_;
+    int foreign_ = 0;  // colliders on descendant objects
+    int depth_ = 0;
+    std::uint64_t chain_ = 0;
+    Vec2 lastPosition_;
+    float lastAngle_ = 0;
+    bool massQueued_ = false;
+};
+
+}  // namespace rb

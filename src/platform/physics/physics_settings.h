@@ -1,0 +1,45 @@
+#pragma once
+// The physics bridge's tunables, in one place, each with its reason.
+#include "platform/core/time.h"
+
+namespace rb::physics {
+
+// Box2D's own recommendation; fewer velocity iterations let stacked crates and
+// ragdoll joints go soft at the 0.02 s step.
+inline constexpr int kVelocityIterations = 8;
+inline constexpr int kPositionIterations = 3;
+
+// Box2D moves a body at most 2 units per step (b2_maxTranslation, fixed when
+// Debian built the library). Faster bodies are silently slowed to this.
+inline constexpr float kMaxTranslationPerStep = 2.0f;
+inline constexpr float kSpeedLimit = kMaxTranslationPerStep / kFixedStep;  // 100 units/s
+
+// A new collider's surface, as the editor this game was designed in gives it.
+inline constexpr float kDefaultFriction = 0.4f;
+inline constexpr float kDefaultBounciness = 0.0f;
+
+// A body's mass when the designer gives none; masses are never zero.
+inline constexpr float kDefaultMass = 1.0f;
+inline constexpr float kMinMass = 1e-4f;
+
+// Write-back goes through the parent chain and back, which costs a little float
+// precision; differences below these are that noise, not a move by code.
+inline constexpr float kPoseTolerance = 1e-4f;   // units
+inline constexpr float kAngleTolerance = 1e-3f;  // degrees
+inline constexpr float kShapeTolerance = 1e-5f;  // scale and relative-pose terms
+
+// A body that moves further than this in one step may have skipped a thin
+// trigger area, so it is swept like a bullet.
+inline constexpr float kSweepDistance = 0.5f;
+
+// Effector falloff divides by the distance; inside this distance the force
+// stays at its full magnitude instead of growing without bound.
+inline constexpr float kEffectorNearDistance = 1.0f;
+
+// Rays without an end are cut here, far beyond any level.
+inline constexpr float kLongestRay = 10000.0f;
+
+// Shapes smaller than this have no area Box2D can work with.
+inline constexpr float kMinPolygonArea = 1e-5f;
+
+}  // namespace rb::physics
