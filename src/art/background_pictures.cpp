@@ -49,14 +49,22 @@ Height rolling(float base, float amp, float freq, float phase, std::uint32_t see
     };
 }
 
-// Jagged peaks: a sum of triangle waves with noise.
-Height peaks(float base, float amp, float freq, std::uint32_t seed) {
+// A mountain range: scattered peaks of different heights and slopes, the
+// skyline following the highest, roughened by noise.
+Height peaks(float base, float minRise, float maxRise, int count, std::uint32_t seed) {
+    struct Peak {
+        float x, rise, slope;
+    };
+    std::vector<Peak> list;
+    Random rnd(seed);
+    for (int i = 0; i < count; ++i) {
+        const float x = (i + rnd.range(0.1f, 0.9f)) * (kWidth + 200.0f) / count - 100;
+        list.push_back({x, rnd.range(minRise, maxRise), rnd.range(0.75f, 1.35f)});
+    }
     return [=](float x) {
-        const float t = x * freq;
-        const float tri = 1 - std::fabs(2 * (t - std::floor(t)) - 1);
-        const float n = fractalNoise(x * freq * 4, 1.5f, 3, seed);
-        const float big = fractalNoise(x * freq * 0.7f, 3.5f, 2, seed + 1);
-        return base - amp * (0.55f * tri * (0.5f + big) + 0.3f * n);
+        float rise = 0;
+        for (const Peak& p : list) rise = std::max(rise, p.rise - std::fabs(x - p.x) * p.slope);
+        return base - rise - 10 * (fractalNoise(x * 0.04f, 1.5f, 3, seed) - 0.5f);
     };
 }
 
@@ -122,6 +130,7 @@ Image meadow() {
     cloud(p, {480, 70}, 0.9f, hex(0xffffff, 0.95f), hex(0xdbeefc, 0.95f));
     cloud(p, {640, 160}, 1.1f, hex(0xffffff, 0.9f), hex(0xd4eafa, 0.9f));
     cloud(p, {900, 210}, 0.7f, hex(0xffffff, 0.85f), hex(0xd4eafa, 0.85f));
+    layer(p, peaks(320, 30, 90, 5, 4), hex(0xb4dcf0));
     layer(p, rolling(330, 40, 0.007f, 1, 1),
           Paint::linear({0, 280}, {0, 540}, hex(0xa8dcb6), hex(0x9ccfa8)));
     const Height mid = rolling(390, 38, 0.011f, 3, 2);
@@ -132,8 +141,9 @@ Image meadow() {
     layer(p, near, Paint::linear({0, 430}, {0, 540}, hex(0x7ccb5a), hex(0x5aae44)));
     scatter(p, 70, 9, 470, 540, [&](Painter& q, Vec2 at, Random& rnd) {
         if (at.y < near(at.x) + 8) return;
-        const Color c = rnd.uniform() < 0.5f ? hex(0xffffff, 0.8f) : hex(0xffe066, 0.8f);
-        q.circle(at, rnd.range(1.5f, 2.8f), c);
+        // Small and warm, so that no flower looks like an aiming dot.
+        const Color c = rnd.uniform() < 0.5f ? hex(0xffd84a, 0.7f) : hex(0xff9ec8, 0.6f);
+        q.circle(at, rnd.range(1.2f, 2.2f), c);
     });
     return img;
 }
@@ -203,11 +213,11 @@ Image desert() {
     layer(p, far, Paint::linear({0, 240}, {0, 540}, hex(0xe08a78), hex(0xd98a70)));
     const Height mid = mesas(420, 300, {{-40, 110}, {330, 470}}, 42);
     const std::vector<Vec2> midPts = below(mid);
-    p.polygon(midPts, Paint::linear({0, 290}, {0, 540}, hex(0xc45a3a), hex(0xb04a30)));
+    p.polygon(midPts, Paint::linear({0, 290}, {0, 540}, hex(0xcf7a5a), hex(0xbf6a4a)));
     // Rock strata inside the mid layer.
     p.pushClip(polygon(midPts, p.bounds()));
     for (float y = 310; y < 540; y += 22)
-        p.line({0, y}, {float(kWidth), y + 4}, 3, withAlpha(hex(0x8a3020), 0.3f));
+        p.line({0, y}, {float(kWidth), y + 4}, 3, withAlpha(hex(0x8a3020), 0.18f));
     p.popClip();
     const Height near = rolling(475, 14, 0.01f, 2, 43);
     layer(p, near, Paint::linear({0, 450}, {0, 540}, hex(0xd8935a), hex(0xc07a48)));
@@ -243,8 +253,8 @@ Image snow() {
         cap.push_back({-4, -4});
         p.fill(Mask::intersect(m, polygon(cap, p.bounds())), snowColor);
     };
-    range(peaks(300, 210, 0.006f, 51), hex(0xa4b8d4), hex(0xf0f6ff), 210);
-    range(peaks(380, 170, 0.009f, 52), hex(0x7f9cc4), hex(0xe6f0fc), 300);
+    range(peaks(330, 90, 220, 6, 51), hex(0xa9bdd8), hex(0xf0f6ff), 200);
+    range(peaks(400, 60, 170, 7, 52), hex(0x7f9cc4), hex(0xe6f0fc), 290);
     const Height near = rolling(450, 26, 0.008f, 1, 53);
     for (float x = 10; x < kWidth; x += 38) {
         const float h = 50 + 30 * random2(static_cast<int>(x), 1, 6);
@@ -310,29 +320,36 @@ Image volcano() {
         p.circle(c, 34 + i * 6.0f, hex(0x3a2226, 0.5f), Edge{14});
     }
     softGlow(p, crater, 140, hex(0xff7a2a, 0.55f));
+    // A hazy range behind.
+    layer(p, peaks(400, 40, 150, 5, 70), hex(0x5a2226, 0.85f));
     // The volcano itself.
     const Height cone = [&](float x) {
         const float d = std::fabs(x - crater.x);
-        const float slope = d < 60 ? crater.y + 6 : crater.y + (d - 60) * 0.9f;
-        return std::min(slope, 420.0f) - 6 * fractalNoise(x * 0.05f, 0, 2, 71);
+        const float slope = d < 60 ? crater.y + 6 + (60 - d) * 0.12f : crater.y + (d - 60) * 0.9f;
+        return std::min(slope, 440.0f) - 6 * fractalNoise(x * 0.05f, 0, 2, 71);
     };
     const std::vector<Vec2> conePts = below(cone);
     p.polygon(conePts, Paint::linear({0, crater.y}, {0, 540}, hex(0x4a2024), hex(0x2e1418)));
-    // Lava streams down the slopes.
+    // Lava running down the face, thinning as it cools.
     p.pushClip(polygon(conePts, p.bounds()));
-    for (const float dir : {-1.0f, 1.0f}) {
+    for (const auto& [dir, reach, phase] :
+         {std::tuple{-1.0f, 90.0f, 0.0f}, {1.0f, 70.0f, 2.0f}, {0.2f, 20.0f, 4.0f}}) {
         std::vector<Vec2> stream;
-        for (int i = 0; i <= 20; ++i) {
-            const float t = i / 20.0f;
-            const float x = crater.x + dir * (20 + t * 150) + 10 * std::sin(t * 9);
-            stream.push_back({x, cone(x) + 4 + t * 10});
+        for (int i = 0; i <= 24; ++i) {
+            const float t = i / 24.0f;
+            stream.push_back({crater.x + dir * 30 + dir * reach * t + 9 * std::sin(t * 7 + phase),
+                              crater.y + 8 + t * (170 + reach * 0.5f)});
         }
-        p.fill(polyline(stream, 14, false, Edge{8}), hex(0xff6a1a, 0.55f));
-        p.polyline(stream, 5, hex(0xffb040));
+        p.fill(polyline(stream, 18, false, Edge{10}), hex(0xff5a1a, 0.3f));
+        for (size_t i = 0; i + 1 < stream.size(); ++i) {
+            const float t = float(i) / stream.size();
+            p.line(stream[i], stream[i + 1], 7 - 4 * t,
+                   withAlpha(mix(hex(0xffc050), hex(0xd0401a), t), 0.8f));
+        }
     }
     p.popClip();
-    p.ellipse(crater + Vec2{0, 6}, 56, 9, hex(0xffc050), 0, Edge{4});
-    layer(p, rolling(430, 28, 0.01f, 3, 72),
+    p.ellipse(crater + Vec2{0, 8}, 52, 8, hex(0xffc050), 0, Edge{4});
+    layer(p, peaks(450, 10, 45, 10, 72),
           Paint::linear({0, 400}, {0, 540}, hex(0x3a1a1e), hex(0x2a1216)));
     const Height near = rolling(480, 16, 0.014f, 5, 73);
     const std::vector<Vec2> nearPts = below(near);

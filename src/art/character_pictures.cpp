@@ -67,9 +67,11 @@ Image limb(const Look& look, float lengthUnits, bool hand, bool foot) {
         const float top = h * 0.68f;
         p.fill(roundRect({w * 0.5f, (top + h) * 0.5f}, {w * 0.5f, (h - top) * 0.5f + 1.5f}, 0),
                kInk);
+        const Color boot = mix(look.dark, kInk, 0.55f);
         p.fill(roundRect({w * 0.5f, (top + h) * 0.5f + 1.5f}, {w * 0.5f, (h - top) * 0.5f}, 0),
-               Paint::linear({0, 0}, {w, 0}, shade(look.dark, 0.2f), shade(look.dark, -0.2f)));
-        p.fill(roundRect({w * 0.5f, h - kOutline - 3}, {w * 0.5f, 2}, 0), shade(kInk, 0.2f));
+               Paint::linear({0, 0}, {w, 0}, shade(boot, 0.25f), shade(boot, -0.2f)));
+        p.fill(roundRect({w * 0.5f, h - kOutline - 3}, {w * 0.5f, 1.5f}, 0),
+               withAlpha(kWhite, 0.35f));
     }
     // Soft shine down the lit side.
     p.line({w * 0.36f, h * 0.18f}, {w * 0.36f, h * (foot ? 0.55f : 0.7f)}, w * 0.16f,
@@ -134,6 +136,15 @@ void face(Painter& p, Vec2 c, float r, Face face) {
     const float lw = std::max(2.0f, r * 0.12f);
     switch (face) {
         case Face::Angry: {
+            // A bandit's mask across the eyes, tilted into a scowl.
+            const Color mask = hex(0x3a1420);
+            p.polygon({{c.x - r * 1.1f, c.y - r * 0.42f},
+                       {c.x, c.y - r * 0.12f},
+                       {c.x + r * 1.1f, c.y - r * 0.42f},
+                       {c.x + r * 1.1f, c.y + r * 0.22f},
+                       {c.x, c.y + r * 0.3f},
+                       {c.x - r * 1.1f, c.y + r * 0.22f}},
+                      mask);
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec2 e{c.x + side * r * 0.36f, c.y - r * 0.02f};
                 eye(p, e, r * 0.21f, r * 0.25f, {-side * r * 0.07f, r * 0.06f}, r * 0.12f);

@@ -101,45 +101,63 @@ Image pop() {
     return img;
 }
 
-// A jagged ring of points between two radii.
-std::vector<Vec2> burst(Vec2 c, float outer, float inner, int tips, std::uint32_t seed) {
+// A puffy ball of circles around a centre, as a mask grown by `grow`.
+Mask puffs(Vec2 c, float r, int count, float puff, std::uint32_t seed, float grow, PixelRect clip) {
     Random rnd(seed);
-    std::vector<Vec2> pts;
-    for (int i = 0; i < tips * 2; ++i) {
-        const float a = (i + rnd.range(-0.25f, 0.25f)) * kPi / tips;
-        const float r = (i % 2 ? inner : outer) * rnd.range(0.85f, 1.05f);
-        pts.push_back(c + Vec2{std::cos(a), std::sin(a)} * r);
+    Edge e;
+    e.grow = grow;
+    Mask m = circle(c, r * 0.7f, e, clip);
+    for (int i = 0; i < count; ++i) {
+        const float a = (i + rnd.range(-0.3f, 0.3f)) * 2 * kPi / count;
+        const Vec2 q = c + Vec2{std::cos(a), std::sin(a)} * r * rnd.range(0.55f, 0.7f);
+        m = Mask::unite(m, circle(q, puff * rnd.range(0.8f, 1.15f), e, clip));
     }
-    return pts;
+    return m;
 }
 
 Image explosion() {
     Image img = worldImage(3, 3);
     Painter p(img);
     const float s = img.width;
-    const Vec2 c{s * 0.5f, s * 0.5f};
-    const float r = s * 0.5f - 14;
-    // Smoke puffs at the rim.
+    const Vec2 c{s * 0.5f, s * 0.52f};
+    const float r = s * 0.5f - 16;
+    const PixelRect all = p.bounds();
+    // Smoke behind, heavier above.
     Random rnd(101);
-    for (int i = 0; i < 12; ++i) {
-        const float a = i * 30 * kDegToRad + rnd.range(-0.2f, 0.2f);
-        const Vec2 q = c + Vec2{std::cos(a), std::sin(a)} * r * rnd.range(0.62f, 0.75f);
-        const float pr = r * rnd.range(0.22f, 0.3f);
-        p.circle(q, pr, hex(0x5a4a50, 0.55f), Edge{6});
+    for (int i = 0; i < 11; ++i) {
+        const float a = (i * 360.0f / 11 + rnd.range(-12, 12)) * kDegToRad;
+        const float up = std::max(0.0f, -std::sin(a));
+        const Vec2 q = c + Vec2{std::cos(a), std::sin(a)} * r * (0.7f + 0.12f * up);
+        p.circle(q, r * (0.2f + 0.1f * up), hex(0x4a3a42, 0.75f), Edge{5});
     }
-    const Mask outer = polygon(burst(c, r, r * 0.7f, 11, 5), p.bounds());
-    p.glow(outer, 16, hex(0xff6a00), 0.8f);
-    p.fill(outer, Paint::radial(c, r, {{0, hex(0xffb020)}, {1, hex(0xf04a12)}}));
-    p.fill(polyline(burst(c, r, r * 0.7f, 11, 5), 5, true), withAlpha(hex(0xa81e0a), 0.8f));
-    p.fill(polygon(burst(c, r * 0.72f, r * 0.5f, 9, 7), p.bounds()),
-           Paint::radial(c, r * 0.7f, hex(0xfff07a), hex(0xffa51e)));
-    p.fill(polygon(burst(c, r * 0.42f, r * 0.3f, 7, 9), p.bounds()), hex(0xfffbe0));
-    p.circle(c, r * 0.3f, withAlpha(kWhite, 0.9f), Edge{10});
-    // Flying debris.
-    for (int i = 0; i < 10; ++i) {
+    // Streaks flying out.
+    for (int i = 0; i < 12; ++i) {
+        const float a = (i * 30 + 15 + rnd.range(-8, 8)) * kDegToRad;
+        const Vec2 d{std::cos(a), std::sin(a)};
+        p.line(c + d * r * 0.7f, c + d * r * rnd.range(0.92f, 1.0f), 5, hex(0xffd24a, 0.9f));
+    }
+    // Fire: a dark red rim, an orange cloud, a yellow heart and a white core.
+    p.glow(puffs(c, r * 0.9f, 12, r * 0.26f, 7, 0, all), 14, hex(0xff5a00), 0.7f);
+    p.fill(puffs(c, r * 0.9f, 12, r * 0.26f, 7, 5, all), hex(0xb8241a));
+    p.fill(puffs(c, r * 0.9f, 12, r * 0.26f, 7, 0, all),
+           Paint::radial(c, r * 0.95f, hex(0xffa020), hex(0xf04a18)));
+    p.fill(puffs(c, r * 0.62f, 9, r * 0.2f, 9, 0, all),
+           Paint::radial(c, r * 0.65f, hex(0xfff07a), hex(0xffb02a)));
+    p.polygon(starPoints(c, r * 0.42f, r * 0.24f, 8, -10), hex(0xfffbe6));
+    p.circle(c, r * 0.22f, kWhite, Edge{8});
+    // Highlights on the upper puffs.
+    for (const float a : {-130.0f, -95.0f, -60.0f}) {
+        const Vec2 q = c + rotate({r * 0.6f, 0}, a);
+        p.circle(q, r * 0.07f, withAlpha(kWhite, 0.45f), Edge{4});
+    }
+    // Debris.
+    for (int i = 0; i < 8; ++i) {
         const float a = rnd.range(0, 2 * kPi);
-        const Vec2 q = c + Vec2{std::cos(a), std::sin(a)} * r * rnd.range(0.75f, 0.95f);
-        p.circle(q, rnd.range(3, 6), hex(0x3a2a2a));
+        const Vec2 q = c + Vec2{std::cos(a), std::sin(a)} * r * rnd.range(0.8f, 0.97f);
+        const float k = rnd.range(3, 6);
+        p.polygon({q + Vec2{-k, -k * 0.5f}, q + Vec2{k * 0.6f, -k}, q + Vec2{k, k * 0.7f},
+                   q + Vec2{-k * 0.4f, k}},
+                  hex(0x3a2a2a));
     }
     return img;
 }

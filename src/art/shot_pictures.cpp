@@ -97,8 +97,14 @@ Image bomb(bool lit) {
     const float r = px(0.35f) - kOutline * 0.5f;
     const Vec2 cap = c + Vec2{r * 0.62f, -r * 0.62f};
     // Fuse.
-    std::vector<Vec2> fuse{cap, cap + Vec2{4, -6}, cap + Vec2{4, -12}, cap + Vec2{9, -17}};
-    if (lit) fuse.pop_back();
+    // A curved fuse; a burning one has burnt down a third of the way.
+    std::vector<Vec2> fuse;
+    const float end = lit ? 0.65f : 1.0f;
+    for (int i = 0; i <= 12; ++i) {
+        const float t = end * i / 12;
+        const Vec2 a = cap, ctrl = cap + Vec2{1, -17}, b = cap + Vec2{13, -16};
+        fuse.push_back(a * ((1 - t) * (1 - t)) + ctrl * (2 * t * (1 - t)) + b * (t * t));
+    }
     p.polyline(fuse, 6.5f, kInk);
     p.polyline(fuse, 3.2f, hex(0xd8b98a));
     // Body.
@@ -114,10 +120,10 @@ Image bomb(bool lit) {
            Paint::linear(cap - Vec2{0, 4}, cap + Vec2{0, 4}, kSteel, kSteelDark));
     if (lit) {
         const Vec2 tip = fuse.back();
-        p.glow(circle(tip, 4, {}, p.bounds()), 12, hex(0xff8a00), 1.4f);
-        p.polygon(starPoints(tip, 10, 3.5f, 8, -10), hex(0xffb300));
-        p.polygon(starPoints(tip, 6.5f, 2.5f, 6, 15), hex(0xfff4a0));
-        p.circle(tip, 2.5f, kWhite);
+        p.glow(circle(tip, 5, {}, p.bounds()), 14, hex(0xff8a00), 1.8f);
+        p.polygon(starPoints(tip, 13, 4, 9, -10), hex(0xff9800));
+        p.polygon(starPoints(tip, 8.5f, 3, 7, 15), hex(0xffe066));
+        p.circle(tip, 3, kWhite);
     }
     return img;
 }

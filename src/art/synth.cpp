@@ -14,6 +14,12 @@ int index(float t) {
     return static_cast<int>(std::lround(t * kSampleRate));
 }
 
+// Every voice fades out over its last 5 ms, so that cutting one short does not click.
+float tail(int i, int n) {
+    constexpr int kRelease = kSampleRate / 200;
+    return std::min(1.0f, float(n - i) / kRelease);
+}
+
 }  // namespace
 
 void Synth::tone(float start, float length, const Curve& hz, const Curve& gain) {
@@ -22,7 +28,7 @@ void Synth::tone(float start, float length, const Curve& hz, const Curve& gain) 
     for (int i = 0; i < n && i0 + i < static_cast<int>(samples_.size()); ++i) {
         const float t = float(i) / kSampleRate;
         phase += 2 * kPi * hz(t) / kSampleRate;
-        samples_[i0 + i] += static_cast<float>(std::sin(phase)) * gain(t);
+        samples_[i0 + i] += static_cast<float>(std::sin(phase)) * gain(t) * tail(i, n);
     }
 }
 
@@ -51,7 +57,7 @@ void Synth::noise(float start, float length, const Curve& hz, float q, const Cur
         const float x = rnd.range(-1, 1);
         const float y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
         x2 = x1, x1 = x, y2 = y1, y1 = y;
-        samples_[i0 + i] += y * gain(t);
+        samples_[i0 + i] += y * gain(t) * tail(i, n);
     }
 }
 
@@ -64,7 +70,7 @@ void Synth::rumble(float start, float length, const Curve& hz, const Curve& gain
         const float t = float(i) / kSampleRate;
         const float k = 1 - std::exp(-2 * kPi * hz(t) / kSampleRate);
         y += k * (rnd.range(-1, 1) - y);
-        samples_[i0 + i] += y * gain(t);
+        samples_[i0 + i] += y * gain(t) * tail(i, n);
     }
 }
 
@@ -83,7 +89,7 @@ void Synth::pluck(float start, float length, float hz, float decay, float gain,
         const float out = line[pos];
         line[pos] = 0.5f * (line[pos] + line[next]) * loss;
         pos = next;
-        samples_[i0 + i] += out * gain;
+        samples_[i0 + i] += out * gain * tail(i, n);
     }
 }
 

@@ -359,6 +359,30 @@ Image crop(const Image& src, int x0, int y0, int w, int h, int zoom) {
     return out;
 }
 
+// Each clip's waveform (peak per column) over 1.5 s, one strip per clip.
+Image waveforms(const rb::SoundLibrary& sounds, const std::vector<std::string>& names,
+                const Labels& labels) {
+    constexpr int kW = 1500, kH = 110;
+    Image out(kW, kH * static_cast<int>(names.size()));
+    fillRect(out, 0, 0, out.width, out.height, {0.12f, 0.13f, 0.16f, 1});
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto clip = sounds.find(names[i]);
+        if (!clip) continue;
+        const int top = static_cast<int>(i) * kH, mid = top + kH / 2;
+        fillRect(out, 0, mid, kW, mid + 1, {0.3f, 0.3f, 0.35f, 1});
+        const size_t perColumn = clip->sampleRate * 1.5 / kW;
+        for (int x = 0; x < kW; ++x) {
+            float lo = 0, hi = 0;
+            for (size_t k = x * perColumn; k < (x + 1) * perColumn && k < clip->samples.size(); ++k)
+                lo = std::min(lo, clip->samples[k]), hi = std::max(hi, clip->samples[k]);
+            fillRect(out, x, mid - static_cast<int>(hi * 50), x + 1,
+                     mid - static_cast<int>(lo * 50) + 1, {0.4f, 0.8f, 1.0f, 1});
+        }
+        labels.draw(out, names[i], 6, top + 4);
+    }
+    return out;
+}
+
 void writeWav(const rb::AudioClip& clip, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -421,9 +445,12 @@ int main(int argc, char** argv) {
         mockInterface(s);
         ok &= rb::savePng(s.image, dir + "/mock_interface.png");
     }
-    for (const char* name : {"FruitSound", "RagdollHitSound", "ShootSound", "ObjectHitSound",
-                             "ExplosionSound", "ClickSound", "StarSound", "CoinSound"})
+    const std::vector<std::string> soundNames{"FruitSound",     "RagdollHitSound", "ShootSound",
+                                              "ObjectHitSound", "ExplosionSound",  "ClickSound",
+                                              "StarSound",      "CoinSound"};
+    for (const std::string& name : soundNames)
         if (const auto clip = sounds.find(name)) writeWav(*clip, dir + "/" + name + ".wav");
+    ok &= rb::savePng(waveforms(sounds, soundNames, labels), dir + "/sheet_sounds.png");
     std::printf("wrote %s\n", dir.c_str());
     return ok ? 0 : 1;
 }
