@@ -5,9 +5,20 @@
 #include <mutex>
 #include <vector>
 
+#include "app/demo_spawner.h"
+#include "art/game_pictures.h"
+#include "art/game_sounds.h"
+#include "platform/audio/sound_library.h"
+#include "platform/render/picture_library.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component_types.h"
+#include "level/game_registry.h"
+#include "platform/core/layers.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_components.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_components.h"
@@ -25,6 +36,13 @@ void registerAllComponents() {
     registerAudioComponents(types);
     registerRenderComponents(types);
     registerUiComponents(types);
+    registerPhysicsComponents(types);
+    types.add<DemoSpawner>("DemoSpawner");
+    registerGameBehaviours(types, AssetTypes::shared());
+    for (const char* layer : {"Player", "Shot", "Dots", "UI"}) Layers::shared().define(layer);
+    // Content names its pictures and sounds; they are painted once per run.
+    registerGamePictures(PictureLibrary::shared());
+    registerGameSounds(SoundLibrary::shared());
 }
 
 std::string GameHost::defaultAssetsDir() {
@@ -47,6 +65,14 @@ struct GameHost::StoreLog {
             early.push_back(line);
     }
 };
+
+void defineGameLayers(PhysicsWorld& physics) {
+    // The archer, its markers and the preview dots never touch its own shots;
+    // the dots touch nothing at all.
+    physics.setLayersTouch("Player", "Shot", false);
+    for (int layer = 0; layer < Layers::kMax; ++layer)
+        physics.setLayersTouch(Layers::shared().indexOf("Dots"), layer, false);
+}
 
 GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<StoreLog>()) {
     registerAllComponents();
@@ -76,9 +102,20 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     storeLog_->early.clear();
     storeLog_->runtime = runtime_.get();
     input_ = std::make_unique<Input>(*runtime_);
+    physics_ = std::make_unique<PhysicsWorld>(*runtime_);
+    defineGameLayers(*physics_);
     tweens_ = std::make_unique<TweenSystem>(*runtime_);
     render_ = std::make_unique<RenderSystem>(*runtime_);
     ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());
+    // A press on a collider in the world reaches its object's "tapped" callback
+    // (after the UI had its say).
+    input_->addTapResolver([this](Vec2 screen) -> GameObject* {
+        const Camera* camera = Camera::main();
+        if (!camera) return nullptr;
+        const Vec3 world = camera->screenToWorld(screen);
+        Collider2D* hit = physics_->overlapPoint({world.x, world.y});
+        return hit ? &hit->gameObject() : nullptr;
+    });
 }
 
 GameHost::~GameHost() {
@@ -90,6 +127,7 @@ GameHost::~GameHost() {
     ui_.reset();
     render_.reset();
     tweens_.reset();
+    physics_.reset();
     input_.reset();
     runtime_.reset();
     AnalyticsSdk::setCurrent(nullptr);

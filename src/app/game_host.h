@@ -15,6 +15,7 @@ class Input;
 class RenderSystem;
 class UISystem;
 class TweenSystem;
+class PhysicsWorld;
 }  // namespace rb
 
 namespace rb {
@@ -43,6 +44,7 @@ public:
     RenderSystem& render() { return *render_; }
     UISystem& ui() { return *ui_; }
     TweenSystem& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     // The default asset folder of this build.
     static std::string defaultAssetsDir();
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<Runtime> runtime_;
     // Subsystems, in the order they join the frame.
     std::unique_ptr<Input> input_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<UISystem> ui_;
@@ -62,5 +65,7 @@ private:
 
 // Registers every component type and behaviour of the engine and the game once.
 void registerAllComponents();
+// The collision layers of the game and which of them touch.
+void defineGameLayers(PhysicsWorld& physics);
 
 }  // namespace rb

@@ -61,13 +61,13 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             if (end && *end == 0 && index >= 0 && index < rt.buildList().size())
                 name = rt.buildList().nameAt(static_cast<int>(index));
         }
-        if (rt.buildList().indexOf(name) < 0) {
-            error_ = "line " + std::to_string(c.line) + ": no scene '" + c.rest + "' in the build list";
-            return false;
-        }
+        // Scenes outside the build list (the engine demo) load by file name.
         std::string error;
         if (!rt.loadSceneNow(name, &error)) {
-            error_ = error;
+            error_ = rt.buildList().indexOf(name) < 0
+                         ? "line " + std::to_string(c.line) + ": no scene '" + c.rest + "' (" +
+                               error + ")"
+                         : error;
             return false;
         }
         noteSceneChange();

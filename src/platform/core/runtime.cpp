@@ -196,12 +196,17 @@ void Runtime::runDelayedCalls() {
 
 // ---------------------------------------------------------------- activation
 
-void Runtime::activated(GameObject& o) {
-    const bool should = o.activeSelf_ && !o.destroyed() &&
-                        (o.parent_ ? o.parent_->activeInHierarchy_ : o.scene_live());
-    if (!should || o.activeInHierarchy_) return;
+// Like the engine the game was written for, a hierarchy that becomes active is
+// active as a whole before any of its callbacks run (a level state counting
+// enemies while the scene starts sees all of them); the callbacks then run
+// object by object, parent first, re-checking each object first.
+void Runtime::markActive(GameObject& o) {
     o.activeInHierarchy_ = true;
-    hierarchyChanged();
+    for (const auto& ch : o.children_)
+        if (ch->activeSelf_ && !ch->destroyed() && !ch->activeInHierarchy_) markActive(*ch);
+}
+
+void Runtime::runActivationHooks(GameObject& o) {
     // Hooks may add components or children, or deactivate this object.
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         const std::shared_ptr<Component> c = o.components_[i];
@@ -217,8 +222,17 @@ void Runtime::activated(GameObject& o) {
     }
     for (size_t i = 0; i < o.children_.size() && o.activeInHierarchy_; ++i) {
         const std::shared_ptr<GameObject> ch = o.children_[i];
-        activated(*ch);
+        if (ch->activeInHierarchy_) runActivationHooks(*ch);
     }
+}
+
+void Runtime::activated(GameObject& o) {
+    const bool should = o.activeSelf_ && !o.destroyed() &&
+                        (o.parent_ ? o.parent_->activeInHierarchy_ : o.scene_live());
+    if (!should || o.activeInHierarchy_) return;
+    markActive(o);
+    hierarchyChanged();
+    runActivationHooks(o);
 }
 
 void Runtime::deactivated(GameObject& o) {
@@ -504,7 +518,10 @@ bool Runtime::loadSceneNow(const std::string& name, std::string* errorOut) {
     time_.sceneLoadedAt = time_.gameTime;
     hierarchyChanged();
     const auto roots = scene_->roots_;
-    for (const auto& r : roots) r->refreshActive(true);
+    for (const auto& r : roots)
+        if (r->activeSelf_) markActive(*r);
+    for (const auto& r : roots)
+        if (r->activeInHierarchy_) runActivationHooks(*r);
     return true;
 }
 

@@ -171,6 +171,8 @@ private:
     };
 
     GameObject& adopt(std::shared_ptr<GameObject> copy, Transform* parent);
+    void markActive(GameObject& o);
+    void runActivationHooks(GameObject& o);
     void collectBehaviours();
     void runFirstFrames();
     void ensureStarted(Behaviour& b);

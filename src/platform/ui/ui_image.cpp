@@ -10,7 +10,7 @@ void UIImage::reflect(Fields& f) {
     f("color", color_);
     f("fillAmount", fillAmount);
     f("fillMethod", fillMethod);
-    f("type", type);
+    f("imageType", type);  // "type" names the component in content
     f("preserveAspect", preserveAspect);
     f("raycastTarget", raycastTarget);
 }

@@ -43,6 +43,19 @@ TEST_F(ContentTest, SceneLoadsObjectsFieldsReferencesAndTemplateOverrides) {
     EXPECT_EQ(j[0], "keeper:created");
 }
 
+TEST_F(ContentTest, WholeSceneIsActiveBeforeItsFirstCallbackRuns) {
+    // The first root's created callback already finds the objects after it.
+    size_t seen = 0;
+    Probe::createdHooks()["keeper"] = [&](Probe&) {
+        std::vector<Probe*> all;
+        runtime->findObjectsOfType(all);
+        seen = all.size();
+    };
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("First", &error)) << error;
+    EXPECT_EQ(seen, 4u);
+}
+
 TEST_F(ContentTest, ObjectKeptAcrossLoadsSurvivesAndTheRestIsDestroyed) {
     std::string error;
     ASSERT_TRUE(runtime->loadSceneNow("First", &error)) << error;

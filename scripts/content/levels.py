@@ -1,0 +1,121 @@
+"""Level scenes. Each level: camera, background, level state, border, ground,
+the archer and the level's objects. Positions in world units; the camera
+shows x -24..24, y -13.5..13.5.
+
+Stickmen: the root sits 1.05 above the surface they stand on (feet at -1.05).
+The archer's root sits 1.22 above its surface; its aim pivot is at (+0.35, +0.55).
+"""
+from kit import *
+
+GROUND_TOP = -11.0
+ENEMY_UP = 1.07
+ARCHER_UP = 1.22
+
+
+def base(act, archer_pos, objects, archer_sets=None):
+    sets = {"Aim:PlayerController.dotsListLength": 14}
+    sets.update(archer_sets or {})
+    return {"objects": [
+        obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=13.5,
+                                             backgroundColor=[0.55, 0.78, 0.95, 1])]),
+        obj("Background", (0, 0, 5), [comp("SpriteRenderer", picture="Background%d" % act,
+                                           sortingOrder=-100, size=[48, 27])]),
+        obj("GameManager", (0, 0), [comp("GameManager",
+                                         InGameUiPrefab={"template": "InGameUI"},
+                                         SoundControllerPrefab={"template": "SoundControl"},
+                                         levelData={"asset": "GameData"},
+                                         _backgraunds=["Background%d" % i for i in range(1, 7)],
+                                         BgImages=ref("Background", "SpriteRenderer"))]),
+        inst("Border", "Border"),
+        inst("Platform", "Platform_Ground", (0, GROUND_TOP - 1), sets={
+            "SpriteRenderer.size": [56, 2], "SpriteRenderer.picture": "Ground",
+            "SpriteRenderer.drawMode": "Tiled", "BoxCollider2D.size": [56, 2]}),
+        inst("Player", "Player", archer_pos, sets=sets),
+    ] + objects}
+
+
+def platform(name, x, y, w, template="Platform"):
+    """A platform whose top is at y."""
+    return inst(template, name, (x, y - 0.25), sets={"SpriteRenderer.size": [w, 0.5],
+                                                     "BoxCollider2D.size": [w, 0.5]})
+
+
+def pedestal(name, x, top, w, h):
+    return inst("Stone", name, (x, top - h / 2), sets={"SpriteRenderer.size": [w, h],
+                                                       "BoxCollider2D.size": [w, h]})
+
+
+def wall(name, x, bottom, h, w=1.0):
+    return inst("Wall", name, (x, bottom + h / 2), sets={"SpriteRenderer.size": [w, h],
+                                                         "BoxCollider2D.size": [w, h]})
+
+
+def enemy(name, x, surface):
+    return inst("Enemy", name, (x, surface + ENEMY_UP))
+
+
+def ally(name, x, surface):
+    return inst("Ally", name, (x, surface + ENEMY_UP))
+
+
+def archer_on(x, surface):
+    return (x, surface + ARCHER_UP)
+
+
+def level1():
+    # First contact: one enemy, straight ahead. The help line (-2 degrees at
+    # full strength) ends in its chest.
+    top = -9.4
+    return base(1, archer_on(-17, top), [
+        pedestal("Stone_Pedestal", -17, top, 3, top - GROUND_TOP + 0.6),
+        enemy("Enemy", 11.35, GROUND_TOP),
+    ])
+
+
+def level2():
+    # Two enemies: one on the ground, one on a floating platform.
+    top = -9.4
+    return base(1, archer_on(-18, top), [
+        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
+        enemy("Enemy1", 4, GROUND_TOP),
+        platform("Platform_High", 14, -3, 5),
+        enemy("Enemy2", 14, -3),
+    ])
+
+
+def level4():
+    # A wall between: lob the arrow over it.
+    return base(1, archer_on(-18, GROUND_TOP), [
+        wall("Wall_Middle", 0, GROUND_TOP, 9),
+        enemy("Enemy", 12, GROUND_TOP),
+    ])
+
+
+def level5():
+    # An ally stands in front of the enemy: shoot over the ally.
+    top = -9.4
+    return base(1, archer_on(-18, top), [
+        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
+        ally("Ally", 2, GROUND_TOP),
+        enemy("Enemy", 12, GROUND_TOP),
+    ])
+
+
+def level6():
+    # Enemies on two platforms, and an apple to pick off on the way.
+    return base(1, archer_on(-18, GROUND_TOP), [
+        platform("Platform_Left", 2, -4, 4),
+        enemy("Enemy1", 2, -4),
+        platform("WoodPlatform_Right", 15, 2, 5, template="WoodPlatform"),
+        enemy("Enemy2", 15, 2),
+        inst("Apple", "Obstacle_Apple", (-4, 4)),
+    ])
+
+
+def build():
+    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6)]:
+        write("scenes", "Level%d" % n, f())
+
+
+if __name__ == "__main__":
+    build()
