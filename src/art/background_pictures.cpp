@@ -298,10 +298,10 @@ Image night() {
     layer(p, mid, hex(0x33205c));
     const Height near = rolling(475, 20, 0.012f, 6, 65);
     layer(p, near, Paint::linear({0, 450}, {0, 540}, hex(0x24163f), hex(0x1a1030)));
-    // Fireflies.
-    scatter(p, 18, 66, 380, 520, [](Painter& q, Vec2 at, Random&) {
-        q.circle(at, 6, hex(0xd8ff80, 0.25f), Edge{5});
-        q.circle(at, 1.6f, hex(0xf0ffc0, 0.9f));
+    // Fireflies: few, small and green, so that none passes for an aiming dot.
+    scatter(p, 10, 66, 400, 520, [](Painter& q, Vec2 at, Random&) {
+        q.circle(at, 3.5f, hex(0xb8ff60, 0.22f), Edge{3});
+        q.circle(at, 1.1f, hex(0xd8ff90, 0.8f));
     });
     return img;
 }
