@@ -1,0 +1,160 @@
+// What the physics bridge adds to a Box2D step: 200 boxes dropped onto a
+// floor, once in a raw b2World and once built from the engine's components
+// with 50 behaviours that have a physics-step callback. Each scene is dropped
+// anew every 150 steps (3 s: the fall, the landing and the settling), so that
+// the figures cover contacts beginning as well as resting piles.
+//
+// The target is BM_EngineFixedStep at most 1.5 times BM_RawBox2dStep.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <memory>
+
+#include "platform/core/clocks.h"
+#include "platform/core/component_types.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_components.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/prefs/pref_store.h"
+
+namespace {
+
+constexpr int kBodies = 200;
+constexpr int kColumns = 20;
+constexpr int kBehaviours = 50;
+constexpr int kStepsPerDrop = 150;
+constexpr float kSide = 0.8f;
+constexpr float kFriction = rb::physics::kDefaultFriction;
+constexpr float kMass = kSide * kSide;  // what Box2D gives at density 1
+
+rb::Vec2 slot(int i) {
+    return {-9.5f + static_cast<float>(i % kColumns), 2.0f + static_cast<float>(i / kColumns)};
+}
+
+std::unique_ptr<b2World> rawScene() {
+    auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    b2BodyDef groundDef;
+    b2Body* ground = world->CreateBody(&groundDef);
+    b2PolygonShape floor;
+    floor.SetAsBox(30, 0.5f);
+    b2FixtureDef floorFixture;
+    floorFixture.shape = &floor;
+    floorFixture.friction = kFriction;
+    ground->CreateFixture(&floorFixture);
+    b2PolygonShape box;
+    box.SetAsBox(kSide / 2, kSide / 2);
+    for (int i = 0; i < kBodies; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(slot(i).x, slot(i).y);
+        def.angularDamping = 0.05f;
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.density = 1;
+        fixture.friction = kFriction;
+        world->CreateBody(&def)->CreateFixture(&fixture);
+    }
+    return world;
+}
+
+class Ticker final : public rb::Behaviour {
+public:
+    const char* typeName() const override { return "Ticker"; }
+    void onPhysicsStep() override { benchmark::DoNotOptimize(++ticks); }
+    int ticks = 0;
+};
+
+class EngineScene {
+public:
+    EngineScene() {
+        rb::registerPhysicsComponents(rb::ComponentTypes::shared());
+        rb::RuntimeConfig config;
+        config.prefs = &prefs_;
+        config.wallClock = &wall_;
+        config.deviceClock = &device_;
+        runtime_ = std::make_unique<rb::Runtime>(config);
+        runtime_->log().echoToStderr = false;
+        physics_ = std::make_unique<rb::PhysicsWorld>(*runtime_);
+        runtime_->createObject("Floor").addComponent<rb::BoxCollider2D>().setSize({60, 1});
+        for (int i = 0; i < kBodies; ++i) {
+            rb::GameObject& o = runtime_->createObject("Crate");
+            o.transform().setPosition({slot(i).x, slot(i).y, 0});
+            o.addComponent<rb::Rigidbody2D>().setMass(kMass);
+            o.addComponent<rb::BoxCollider2D>().setSize({kSide, kSide});
+            if (i < kBehaviours) o.addComponent<Ticker>();
+        }
+        runtime_->runFrame(0);  // first-frame callbacks; no step yet
+    }
+    ~EngineScene() {
+        runtime_.reset();
+        physics_.reset();
+    }
+    rb::Runtime& runtime() { return *runtime_; }
+    rb::PhysicsWorld& physics() { return *physics_; }
+
+private:
+    rb::PrefStore prefs_;
+    rb::ManualWallClock wall_;
+    rb::ManualDeviceClock device_;
+    std::unique_ptr<rb::Runtime> runtime_;
+    std::unique_ptr<rb::PhysicsWorld> physics_;
+};
+
+void BM_RawBox2dStep(benchmark::State& state) {
+    std::unique_ptr<b2World> world;
+    int step = kStepsPerDrop;
+    for (auto _ : state) {
+        if (step == kStepsPerDrop) {
+            state.PauseTiming();
+            world = rawScene();
+            step = 0;
+            state.ResumeTiming();
+        }
+        world->Step(rb::kFixedStep, rb::physics::kVelocityIterations,
+                    rb::physics::kPositionIterations);
+        ++step;
+    }
+}
+BENCHMARK(BM_RawBox2dStep)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of 0.02 s: exactly one fixed step, with the behaviours'
+// callbacks and the runtime's other phases around it.
+void BM_EngineFixedStep(benchmark::State& state) {
+    std::unique_ptr<EngineScene> scene;
+    int step = kStepsPerDrop;
+    for (auto _ : state) {
+        if (step == kStepsPerDrop) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<EngineScene>();
+            step = 0;
+            state.ResumeTiming();
+        }
+        scene->runtime().runFrame(rb::kFixedStep);
+        ++step;
+    }
+}
+BENCHMARK(BM_EngineFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The bridge's step alone: sync, forces, Box2D, write-back, sweep, delivery.
+void BM_BridgePhysicsStep(benchmark::State& state) {
+    std::unique_ptr<EngineScene> scene;
+    int step = kStepsPerDrop;
+    for (auto _ : state) {
+        if (step == kStepsPerDrop) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<EngineScene>();
+            step = 0;
+            state.ResumeTiming();
+        }
+        scene->physics().physicsStep(rb::kFixedStep);
+        ++step;
+    }
+}
+BENCHMARK(BM_BridgePhysicsStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
