@@ -155,6 +155,7 @@ void Collider2D::buildFixtures() {
         fixtures_.push_back(body.CreateFixture(&def));
     }
     key_ = shapeKey();
+    layer_ = gameObject().layer();
     PhysicsWorld& world = PhysicsWorld::current();
     world.collidersChanged();
     if (parts.empty() && !warnedEmpty_) {
@@ -227,6 +228,13 @@ bool Collider2D::shapeKeyChanged() const {
         if (std::fabs(now[i] - key_[i]) > physics::kShapeTolerance * (1 + std::fabs(key_[i])))
             return true;
     return false;
+}
+
+void Collider2D::checkLayer() {
+    if (gameObject().layer() == layer_) return;
+    layer_ = gameObject().layer();
+    for (b2Fixture* f : fixtures_) f->Refilter();
+    if (body_) body_->b2().SetAwake(true);  // a sleeping body would not notice
 }
 
 }  // namespace rb

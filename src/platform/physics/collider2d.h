@@ -85,6 +85,8 @@ private:
     Affine2 toBody() const;
     std::array<float, 6> shapeKey() const;
     bool shapeKeyChanged() const;
+    // The object's layer changed since the fixtures were made: Box2D filters anew.
+    void checkLayer();
     void collectParts(std::vector<Part>& out) const;
     void forgetBody();
 
@@ -96,6 +98,7 @@ private:
     PhysicsBody* body_ = nullptr;  // set while attached
     std::vector<b2Fixture*> fixtures_;
     std::array<float, 6> key_{};
+    int layer_ = 0;         // the object's layer when the fixtures were made
     bool pending_ = false;  // waiting in the world for a body
     bool warnedEmpty_ = false;
 };

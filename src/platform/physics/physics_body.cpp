@@ -193,8 +193,11 @@ void PhysicsBody::teleport(Vec2 position, float angle) {
 }
 
 void PhysicsBody::checkShapes() {
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->shapeKeyChanged()) colliders_[i]->reshape();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider2D& c = *colliders_[i];
+        if (c.shapeKeyChanged()) c.reshape();
+        c.checkLayer();
+    }
 }
 
 bool PhysicsBody::writeBack() {

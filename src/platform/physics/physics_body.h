@@ -54,7 +54,8 @@ public:
     void checkHierarchy();
     // Teleports the body when code moved its object; false when it had not moved.
     bool syncPose();
-    // Rebuilds the shapes of colliders whose scale or offset from the body changed.
+    // Rebuilds the shapes of colliders whose scale or offset from the body
+    // changed, and filters anew those whose object changed its layer.
     void checkShapes();
     // The pose the bridge last wrote or teleported to: the pose before a step.
     Vec2 lastPosition() const { return lastPosition_; }

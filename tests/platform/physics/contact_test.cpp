@@ -133,6 +133,14 @@ TEST_F(PhysicsTest, LayersThatDoNotTouchDoNotCollide) {
     EXPECT_NEAR(other.transform().position().y, 1, 0.05f);  // landed on it
     EXPECT_EQ(onArea.entered.size(), 1u);                   // only the default-layer ball
 
+    // An object moved to another layer is filtered by its new one.
+    GameObject& switched = ball("Switched", {-8, 2});
+    steps(60);
+    EXPECT_NEAR(switched.transform().position().y, 1, 0.05f);
+    switched.setLayer(shots);
+    steps(30);
+    EXPECT_LT(switched.transform().position().y, 0);
+
     // Allowed again: pairs that meet from now on touch.
     physics->setLayersTouch(shots, archer, true);
     GameObject& late = ball("Late", {-5, 2});
