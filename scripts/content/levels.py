@@ -7,7 +7,9 @@ The archer's root sits 1.22 above its surface; its aim pivot is at (+0.35, +0.55
 """
 from kit import *
 
-GROUND_TOP = -11.0
+# The ground's top stays above the HUD's shot buttons (canvas y 180 = world -9).
+GROUND_TOP = -9.0
+PEDESTAL_TOP = GROUND_TOP + 1.6
 ENEMY_UP = 1.07
 ARCHER_UP = 1.22
 
@@ -27,9 +29,7 @@ def base(act, archer_pos, objects, archer_sets=None):
                                          _backgraunds=["Background%d" % i for i in range(1, 7)],
                                          BgImages=ref("Background", "SpriteRenderer"))]),
         inst("Border", "Border"),
-        inst("Platform", "Platform_Ground", (0, GROUND_TOP - 1), sets={
-            "SpriteRenderer.size": [56, 2], "SpriteRenderer.picture": "Ground",
-            "SpriteRenderer.drawMode": "Tiled", "BoxCollider2D.size": [56, 2]}),
+        inst("Ground", "Platform_Ground", (0, GROUND_TOP - 2.5)),
         inst("Player", "Player", archer_pos, sets=sets),
     ] + objects}
 
@@ -65,7 +65,7 @@ def archer_on(x, surface):
 def level1():
     # First contact: one enemy, straight ahead. The help line (-2 degrees at
     # full strength) ends in its chest.
-    top = -9.4
+    top = PEDESTAL_TOP
     return base(1, archer_on(-17, top), [
         pedestal("Stone_Pedestal", -17, top, 3, top - GROUND_TOP + 0.6),
         enemy("Enemy", 11.35, GROUND_TOP),
@@ -74,26 +74,29 @@ def level1():
 
 def level2():
     # Two enemies: one on the ground, one on a floating platform.
-    top = -9.4
+    top = PEDESTAL_TOP
     return base(1, archer_on(-18, top), [
         pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
         enemy("Enemy1", 4, GROUND_TOP),
-        platform("Platform_High", 14, -3, 5),
-        enemy("Enemy2", 14, -3),
+        platform("Platform_High", 14, -1, 5),
+        enemy("Enemy2", 14, -1),
     ])
 
 
 def level4():
-    # A wall between: lob the arrow over it.
+    # A wall with a window: arrows fly nearly straight, so find the angle
+    # that threads the gap up to the enemy on its ledge.
     return base(1, archer_on(-18, GROUND_TOP), [
-        wall("Wall_Middle", 0, GROUND_TOP, 9),
-        enemy("Enemy", 12, GROUND_TOP),
+        wall("Wall_Low", 2, GROUND_TOP, 5),
+        wall("Wall_High", 2, -1, 15),
+        platform("Platform_Ledge", 14, -4, 6),
+        enemy("Enemy", 14, -4),
     ])
 
 
 def level5():
     # An ally stands in front of the enemy: shoot over the ally.
-    top = -9.4
+    top = PEDESTAL_TOP
     return base(1, archer_on(-18, top), [
         pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
         ally("Ally", 2, GROUND_TOP),
@@ -104,8 +107,8 @@ def level5():
 def level6():
     # Enemies on two platforms, and an apple to pick off on the way.
     return base(1, archer_on(-18, GROUND_TOP), [
-        platform("Platform_Left", 2, -4, 4),
-        enemy("Enemy1", 2, -4),
+        platform("Platform_Left", 2, -2, 4),
+        enemy("Enemy1", 2, -2),
         platform("WoodPlatform_Right", 15, 2, 5, template="WoodPlatform"),
         enemy("Enemy2", 15, 2),
         inst("Apple", "Obstacle_Apple", (-4, 4)),

@@ -9,7 +9,9 @@ ARROW_MASS = 102.4 / 60  # its own impulse of 100 plus the controller's force = 
 
 
 def sprite(picture, order=0, size=None, color=None, mode=None):
-    c = comp("SpriteRenderer", picture=picture, sortingOrder=order)
+    c = comp("SpriteRenderer", sortingOrder=order)
+    if picture:
+        c["picture"] = picture
     if size:
         c["size"] = list(size)
     if color:
@@ -177,6 +179,14 @@ def block(name, picture, w, h, dynamic=False, mass=1.0, bounce=0.0, mode="Tiled"
     return obj(name, (0, 0), comps)
 
 
+def ground():
+    # One wide static body; a grass strip on top of plain soil.
+    return obj("Platform_Ground", (0, 0), [body(kind="Static"), box(56, 5, friction=0.8)], [
+        obj("Soil", (0, -0.5), [sprite(None, 3, size=(56, 4), color=[0.45, 0.29, 0.16, 1])]),
+        obj("Grass", (0, 1.9), [sprite("Ground", 4, size=(56, 1.2), mode="Tiled")]),
+    ])
+
+
 def border():
     # The kill zone around the level: wide trigger strips outside the view.
     strip = lambda n, pos, w, h: obj(n, pos, [box(w, h, trigger=True)])
@@ -220,6 +230,7 @@ def build():
     write("templates", "Ally", ally())
     write("templates", "SoundControl", sound_control())
     write("templates", "Border", border())
+    write("templates", "Ground", ground())
     write("templates", "BloodEffect", effect("BloodEffect", "Blood", 10, 4, 0.6, 0.25, 0.05,
                                              [0.8, 0.05, 0.05, 1], [0.5, 0, 0, 0], gravity=-9.8))
     write("templates", "PopEffect", effect("PopEffect", "Pop", 8, 3, 0.4, 0.6, 0.1,

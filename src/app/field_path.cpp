@@ -168,9 +168,13 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
     }
     if (start.component) {
         start.value = saveComponent(*start.component, &codec);
-        return true;
+        // A static field of the class is reached through its name too.
+        const bool own = start.rest.empty() || start.value.contains(start.rest.front());
+        if (own || !entry || !entry->statics) return true;
     }
     if (entry && entry->statics) {
+        start.value = Json::object();
+        start.component = nullptr;
         Fields f(Fields::Mode::Save, start.value, &codec);
         f.namesEnums = true;
         entry->statics(f);
