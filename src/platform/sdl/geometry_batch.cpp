@@ -57,9 +57,15 @@ Vec2 lerp(Vec2 a, Vec2 b, float t) {
 
 }  // namespace
 
-void GeometryBatch::addCorners(const Vec2 p[4], const Vec2 uv[4], SDL_Color color) {
-    const bool axisAligned = near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) &&
-                             near(p[1].x, p[2].x);
+void GeometryBatch::addCorners(const Vec2 given[4], const Vec2 uv[4], SDL_Color color) {
+    const bool axisAligned = near(given[0].y, given[1].y) && near(given[2].y, given[3].y) &&
+                             near(given[0].x, given[3].x) && near(given[1].x, given[2].x);
+    // Upright quads go to whole pixels: SDL's software renderer draws them as
+    // blits with rounded sizes, which left hairline gaps between the pieces of
+    // a nine-sliced panel. Rounding every edge the same way makes pieces meet.
+    Vec2 p[4] = {given[0], given[1], given[2], given[3]};
+    if (axisAligned)
+        for (Vec2& c : p) c = {std::round(c.x), std::round(c.y)};
     const float x0 = p[0].x, x1 = p[1].x, y0 = p[0].y, y1 = p[3].y;
     const float minX = std::min(x0, x1), maxX = std::max(x0, x1);
     const float minY = std::min(y0, y1), maxY = std::max(y0, y1);

@@ -39,8 +39,9 @@ bool sliced(const UIImage& image, const PictureInfo* info) {
 
 void nineSlice(const PictureInfo& info, Vec2 min, Vec2 size, std::vector<LocalQuad>& out) {
     const float w = static_cast<float>(info.image.width), h = static_cast<float>(info.image.height);
-    // Borders keep their size in canvas units: 100 canvas units per world unit.
-    const float unitsPerPixel = info.pixelsPerUnit > 0 ? 100 / info.pixelsPerUnit : 1;
+    // Interface pictures are painted at one pixel per canvas unit, so their
+    // borders keep their pixel size on the canvas.
+    const float unitsPerPixel = 1;
     float left = info.border[0] * unitsPerPixel, bottom = info.border[1] * unitsPerPixel;
     float right = info.border[2] * unitsPerPixel, top = info.border[3] * unitsPerPixel;
     // A rectangle smaller than its borders shrinks them alike.
