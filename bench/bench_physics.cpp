@@ -4,7 +4,9 @@
 // anew every 150 steps (3 s: the fall, the landing and the settling), so that
 // the figures cover contacts beginning as well as resting piles.
 //
-// The target is BM_EngineFixedStep at most 1.5 times BM_RawBox2dStep.
+// The target is BM_EngineFixedStep at most 1.5 times BM_RawBox2dStep. The
+// *Asleep pair shows the other end: a row of boxes that has gone to sleep,
+// where Box2D does almost nothing and the bridge's per-body checks show.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -30,16 +32,18 @@ constexpr float kSide = 0.8f;
 constexpr float kFriction = rb::physics::kDefaultFriction;
 constexpr float kMass = kSide * kSide;  // what Box2D gives at density 1
 
-rb::Vec2 slot(int i) {
+// Boxes in a block of 20 columns above the floor, or in one row resting on it.
+rb::Vec2 slot(int i, bool row) {
+    if (row) return {-100.0f + static_cast<float>(i), 0.5f + kSide / 2};
     return {-9.5f + static_cast<float>(i % kColumns), 2.0f + static_cast<float>(i / kColumns)};
 }
 
-std::unique_ptr<b2World> rawScene() {
+std::unique_ptr<b2World> rawScene(bool row) {
     auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     b2BodyDef groundDef;
     b2Body* ground = world->CreateBody(&groundDef);
     b2PolygonShape floor;
-    floor.SetAsBox(30, 0.5f);
+    floor.SetAsBox(150, 0.5f);
     b2FixtureDef floorFixture;
     floorFixture.shape = &floor;
     floorFixture.friction = kFriction;
@@ -49,7 +53,7 @@ std::unique_ptr<b2World> rawScene() {
     for (int i = 0; i < kBodies; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position.Set(slot(i).x, slot(i).y);
+        def.position.Set(slot(i, row).x, slot(i, row).y);
         def.angularDamping = 0.05f;
         b2FixtureDef fixture;
         fixture.shape = &box;
@@ -69,7 +73,7 @@ public:
 
 class EngineScene {
 public:
-    EngineScene() {
+    explicit EngineScene(bool row) {
         rb::registerPhysicsComponents(rb::ComponentTypes::shared());
         rb::RuntimeConfig config;
         config.prefs = &prefs_;
@@ -78,10 +82,10 @@ public:
         runtime_ = std::make_unique<rb::Runtime>(config);
         runtime_->log().echoToStderr = false;
         physics_ = std::make_unique<rb::PhysicsWorld>(*runtime_);
-        runtime_->createObject("Floor").addComponent<rb::BoxCollider2D>().setSize({60, 1});
+        runtime_->createObject("Floor").addComponent<rb::BoxCollider2D>().setSize({300, 1});
         for (int i = 0; i < kBodies; ++i) {
             rb::GameObject& o = runtime_->createObject("Crate");
-            o.transform().setPosition({slot(i).x, slot(i).y, 0});
+            o.transform().setPosition({slot(i, row).x, slot(i, row).y, 0});
             o.addComponent<rb::Rigidbody2D>().setMass(kMass);
             o.addComponent<rb::BoxCollider2D>().setSize({kSide, kSide});
             if (i < kBehaviours) o.addComponent<Ticker>();
@@ -109,7 +113,7 @@ void BM_RawBox2dStep(benchmark::State& state) {
     for (auto _ : state) {
         if (step == kStepsPerDrop) {
             state.PauseTiming();
-            world = rawScene();
+            world = rawScene(false);
             step = 0;
             state.ResumeTiming();
         }
@@ -129,7 +133,7 @@ void BM_EngineFixedStep(benchmark::State& state) {
         if (step == kStepsPerDrop) {
             state.PauseTiming();
             scene.reset();
-            scene = std::make_unique<EngineScene>();
+            scene = std::make_unique<EngineScene>(false);
             step = 0;
             state.ResumeTiming();
         }
@@ -147,7 +151,7 @@ void BM_BridgePhysicsStep(benchmark::State& state) {
         if (step == kStepsPerDrop) {
             state.PauseTiming();
             scene.reset();
-            scene = std::make_unique<EngineScene>();
+            scene = std::make_unique<EngineScene>(false);
             step = 0;
             state.ResumeTiming();
         }
@@ -156,5 +160,24 @@ void BM_BridgePhysicsStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BridgePhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// Until everything sleeps: 2 s of game time.
+constexpr int kSettleSteps = 100;
+
+void BM_RawBox2dStepAsleep(benchmark::State& state) {
+    const std::unique_ptr<b2World> world = rawScene(true);
+    for (int i = 0; i < kSettleSteps; ++i) world->Step(rb::kFixedStep, 8, 3);
+    for (auto _ : state)
+        world->Step(rb::kFixedStep, rb::physics::kVelocityIterations,
+                    rb::physics::kPositionIterations);
+}
+BENCHMARK(BM_RawBox2dStepAsleep)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineFixedStepAsleep(benchmark::State& state) {
+    EngineScene scene(true);
+    for (int i = 0; i < kSettleSteps; ++i) scene.runtime().runFrame(rb::kFixedStep);
+    for (auto _ : state) scene.runtime().runFrame(rb::kFixedStep);
+}
+BENCHMARK(BM_EngineFixedStepAsleep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -223,6 +223,13 @@ std::array<float, 6> Collider2D::shapeKey() const {
 }
 
 bool Collider2D::shapeKeyChanged() const {
+    // The common case, once per collider and step, without building a key:
+    // the values are read back as they were stored, so they compare exactly.
+    if (&gameObject() == &body_->object()) {
+        const Vec3 s = transform().lossyScale();
+        const Vec3 e = transform().localEulerAngles();
+        return s.x != key_[0] || s.y != key_[1] || e.x != key_[2] || e.y != key_[3];
+    }
     const std::array<float, 6> now = shapeKey();
     for (size_t i = 0; i < now.size(); ++i)
         if (std::fabs(now[i] - key_[i]) > physics::kShapeTolerance * (1 + std::fabs(key_[i])))
