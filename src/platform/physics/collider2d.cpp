@@ -47,6 +47,7 @@ void Collider2D::setOffset(Vec2 offset) {
 }
 
 void Collider2D::reflect(Fields& f) {
+    const bool wasTrigger = isTrigger_;
     f("isTrigger", isTrigger_);
     f("friction", friction_);
     f("bounciness", bounciness_);
@@ -61,7 +62,15 @@ void Collider2D::reflect(Fields& f) {
         f.error("field 'bounciness': must be 0 or more");
         bounciness_ = physics::kDefaultBounciness;
     }
-    if (body_) rebuild();
+    if (!body_) return;
+    if (isTrigger_ != wasTrigger) {
+        rebuild();
+        return;
+    }
+    // Keeps the contacts, so that a trigger area does not report its bodies again.
+    reshape();
+    setFriction(friction_);
+    setBounciness(bounciness_);
 }
 
 // ---------------------------------------------------------------- queries

@@ -74,6 +74,26 @@ TEST_F(PhysicsTest, EnablingATriggerAreaReportsTheBodiesAlreadyInside) {
     EXPECT_EQ(onCrate.entered.size(), 2u);
 }
 
+// A growing area keeps its contacts: what is inside is not reported again,
+// what the larger shape reaches is.
+TEST_F(PhysicsTest, AGrowingTriggerAreaReportsOnlyWhatItNewlyReaches) {
+    physics->setGravity({0, 0});
+    GameObject& area = wall("Balloon", {0, 0}, {1, 1}, true);
+    ContactProbe& onArea = probeOn(area);
+    GameObject& near = ball("Near", {0, 0}, 0.2f);
+    GameObject& far = ball("Far", {1.5f, 0}, 0.2f);
+    steps(3);
+    ASSERT_EQ(onArea.entered.size(), 1u);
+    for (int i = 1; i <= 10; ++i) {
+        const float s = 1 + 0.2f * static_cast<float>(i);
+        area.transform().setLocalScale({s, s, 1});
+        frame(kFixedStep);
+    }
+    ASSERT_EQ(onArea.entered.size(), 2u);
+    EXPECT_EQ(onArea.entered[0], near.getComponent<CircleCollider2D>());
+    EXPECT_EQ(onArea.entered[1], far.getComponent<CircleCollider2D>());
+}
+
 TEST_F(PhysicsTest, TheEffectorPushesWhatIsInsideItsAreaOnly) {
     struct Case {
         const char* what;
