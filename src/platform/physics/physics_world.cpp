@@ -216,6 +216,8 @@ void PhysicsWorld::physicsStep(float dt) {
 
 void PhysicsWorld::sceneUnloading(Scene&) {
     speedWarned_ = false;
+    // A scene replaced from inside a callback frees the colliders still to be told.
+    deliveryCut_ = true;
 }
 
 // a. Moves and re-parenting by code since the last step.
@@ -316,10 +318,11 @@ void PhysicsWorld::writeBack() {
 // e. Callbacks, to disabled behaviours too.
 void PhysicsWorld::deliver() {
     const std::vector<ContactEvent>& events = recorder_->events();
-    for (size_t i = 0; i < events.size(); ++i) {
+    deliveryCut_ = false;
+    for (size_t i = 0; i < events.size() && !deliveryCut_; ++i) {
         const ContactEvent e = events[i];
         deliverSide(e, true);
-        deliverSide(e, false);
+        if (!deliveryCut_) deliverSide(e, false);
     }
 }
 
@@ -334,7 +337,7 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
         ownBody && &ownBody->gameObject() != &o ? &ownBody->gameObject() : nullptr;
     if (e.trigger) {
         sendTrigger(o, other);
-        if (bodyObject) sendTrigger(*bodyObject, other);
+        if (bodyObject && !deliveryCut_) sendTrigger(*bodyObject, other);
         return;
     }
     collision_.collider = &other;
@@ -345,14 +348,14 @@ void PhysicsWorld::deliverSide(const ContactEvent& e, bool sideA) {
     collision_.contacts.assign(first, first + e.pointCount);
     collision_.relativeVelocity = sideA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
     sendCollision(o, collision_);
-    if (bodyObject) sendCollision(*bodyObject, collision_);
+    if (bodyObject && !deliveryCut_) sendCollision(*bodyObject, collision_);
 }
 
 void PhysicsWorld::sendCollision(GameObject& to, const Collision2D& c) {
     if (!to.activeInHierarchy()) return;
     // By index: a callback may add components to its own object.
     const auto& components = to.components();
-    for (size_t i = 0; i < components.size(); ++i) {
+    for (size_t i = 0; !deliveryCut_ && i < components.size(); ++i) {
         Component* comp = components[i].get();
         if (comp->isBehaviour() && !comp->destroyed())
             static_cast<Behaviour*>(comp)->onCollision(c);
@@ -362,7 +365,7 @@ void PhysicsWorld::sendCollision(GameObject& to, const Collision2D& c) {
 void PhysicsWorld::sendTrigger(GameObject& to, Collider2D& other) {
     if (!to.activeInHierarchy()) return;
     const auto& components = to.components();
-    for (size_t i = 0; i < components.size(); ++i) {
+    for (size_t i = 0; !deliveryCut_ && i < components.size(); ++i) {
         Component* comp = components[i].get();
         if (comp->isBehaviour() && !comp->destroyed())
             static_cast<Behaviour*>(comp)->onTriggerEnter(other);

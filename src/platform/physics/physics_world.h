@@ -157,6 +157,7 @@ private:
     unsigned stamp_ = 0;
     bool hostsEmptied_ = false;
     bool speedWarned_ = false;
+    bool deliveryCut_ = false;
     bool tearingDown_ = false;
 };
 
