@@ -5,6 +5,7 @@ HUD = ref(".", "InGameUI")
 WHITE = [1, 1, 1, 1]
 CREAM = [1, 0.97, 0.88, 1]
 DARK = [0.25, 0.16, 0.08, 1]
+GOLD = [1, 0.86, 0.3, 1]
 
 
 def shot_button(name, x, op, icon, highlight, count_name, tutor_op=None):
@@ -22,7 +23,7 @@ def shot_button(name, x, op, icon, highlight, count_name, tutor_op=None):
 
 
 def overlay():
-    return obj("Shade", (0, 0), image("PanelDark", 1920, 1080, color=[0, 0, 0, 0.55], raycast=True))
+    return obj("Shade", (0, 0), image("White", 1920, 1080, color=[0.06, 0.04, 0.1, 0.5], raycast=True))
 
 
 def panel(title, w=760, h=620, y=0, children=()):
@@ -37,11 +38,12 @@ def screen(name, title, buttons, extra=(), active=False, h=620):
                [overlay(), panel(title, h=h, children=list(extra) + buttons)], active=active)
 
 
-def end_buttons(names):
+def end_buttons(names, y=None):
     rows = {"Resume": ("ButtonGreen", "Resume"), "NextLevel": ("ButtonGreen", "Next level"),
             "Restart": ("ButtonYellow", "Restart"), "HomeButton": ("ButtonBlue", "Home")}
     out = []
-    y = 120 if len(names) == 3 else 60
+    if y is None:
+        y = 120 if len(names) == 3 else 60
     for n in names:
         pic, label = rows[n]
         out.append(button(n, (0, y), HUD, n, picture=pic, w=380, h=120, label=label))
@@ -49,11 +51,113 @@ def end_buttons(names):
     return out
 
 
+# ---- stored values on the end screens
+
+def gold_display(path, pos, w=250):
+    """A coin and the balance (Money); a coin drops off it whenever gold changes."""
+    return obj("Gold", pos, image("PanelDark", w, 84, sliced=True) + [
+        comp("Money", textMoney=ref(path + "/Amount", "Text"), _sellAnimation=path + "/Popup")], [
+        obj("Coin", (-w / 2 + 46, 2), image("Coin", 70, 70)),
+        text("Amount", (26, 2), "0", size=46, w=w - 100, h=76, color=GOLD, outline=3),
+        obj("Popup", (-w / 2 + 46, 2), image("Coin", 70, 70), active=False),
+    ])
+
+
+def heart_display(path, pos, w=250):
+    """A heart and the number of hearts (Health); the empty heart at none."""
+    return obj("Hearts", pos, image("PanelDark", w, 84, sliced=True) + [
+        comp("Health", imageHealth=ref(path + "/Heart", "Image"),
+             textHealth=ref(path + "/Count", "Text"), spriteNullHealth="HeartEmpty")], [
+        obj("Heart", (-w / 2 + 46, 2), image("HeartFull", 72, 72)),
+        text("Count", (26, 2), "0", size=46, w=w - 100, h=76, color=WHITE, outline=3),
+    ])
+
+
+# ---- the win screen
+
 def star_slot(i):
-    x = (i - 1) * 190
-    return obj("Star%d" % (i + 1), (x, 0 if i != 1 else 30),
-               image("StarEmpty", 170 if i != 1 else 200, 170 if i != 1 else 200),
-               [obj("Empty", (0, 0), image("StarEmpty", 150, 150, color=[1, 1, 1, 0.35]))])
+    """A slot shows the empty star until its star pops; its first child dims it."""
+    big = i == 1
+    size = 200 if big else 170
+    return obj("Star%d" % (i + 1), ((i - 1) * 200, 26 if big else 0),
+               image("StarEmpty", size, size),
+               [obj("Unearned", (0, 0), image("StarEmpty", size * 0.9, size * 0.9,
+                                               color=[0.35, 0.3, 0.4, 0.45]))])
+
+
+def win_screen():
+    panel_path = "GameWonUi/Panel"
+    # The order matters: a popping star moves out of its row into child 3.
+    kids = [
+        obj("Ribbon", (0, 370), image("Ribbon", 660, 130, sliced=True),
+            [text("Title", (0, 8), "Level complete!", size=54, w=620, h=100, color=WHITE,
+                  outline=4)]),
+        text("LevelName", (0, 272), "Level", size=46, w=600, h=64, color=DARK),
+        obj("Glow", (0, 118), image("Highlight", 560, 400, color=[1, 0.86, 0.35, 0.45])),
+        obj("StarPop", (0, 0), [rect(10, 10)]),
+        obj("Stars", (0, 112), [rect(600, 220)], [star_slot(0), star_slot(1), star_slot(2)]),
+        button("NextLevel", (0, -140), HUD, "NextLevel", picture="ButtonGreen", w=400, h=120,
+               label="Next level"),
+        button("Restart", (-110, -282), HUD, "Restart", picture="ButtonYellow", w=180, h=120,
+               icon="IconRestart"),
+        button("HomeButton", (110, -282), HUD, "HomeButton", picture="ButtonBlue", w=180, h=120,
+               icon="IconHome"),
+        # Last, so that its dropping coin shows above the buttons.
+        gold_display(panel_path + "/Gold", (0, -36)),
+    ]
+    panel = obj("Panel", (0, -20), image("Panel", 780, 780, sliced=True, raycast=True), kids)
+    panel["components"].append(comp("LevelComplete", _winStar="StarFull", _objectsStars=[
+        panel_path + "/Stars/Star%d" % i for i in (1, 2, 3)],
+        _levelName=ref(panel_path + "/LevelName", "Text")))
+    return obj("GameWonUi", (960, 540), [rect(1920, 1080)], [overlay(), panel], active=False)
+
+
+# ---- the game-over screen
+
+def game_over_screen():
+    path = "GameOverUi/Panel"
+    return screen("GameOverUi", "Level failed", end_buttons(["Restart", "HomeButton"], y=-10),
+                  extra=[text("Message", (0, 205), "So close! Try again.", size=48, w=640, color=DARK),
+                         heart_display(path + "/Hearts", (-135, 110)),
+                         gold_display(path + "/Gold", (135, 110))])
+
+
+# ---- the extra-shot offer
+
+# No balloon entry: balloons do not keep a level alive, so one bought when the
+# arrows and bombs are gone could never be fired; it would only take the gold.
+OFFERS = [("SellArrow", "Arrwo", "IconArrow", 25), ("SellBomb", "Bomb", "IconBomb", 45)]
+
+
+def offer_button(name, x, icon, price):
+    # Bound to the offer window's Sell when the window first shows.
+    return obj(name, (x, 0), [rect(250, 200), comp("Image", picture="ButtonGreen",
+                                                    imageType="Sliced"),
+                              comp("Button", onClick=[], clickSound="ClickSound")], [
+        obj("Icon", (0, 30), image(icon, 110, 110)),
+        obj("Price", (0, -52), [rect(180, 60)], [
+            obj("Coin", (-42, 0), image("Coin", 48, 48)),
+            text("Amount", (22, 2), str(price), size=42, w=100, h=56, color=WHITE, outline=3),
+        ]),
+    ])
+
+
+def shop_window():
+    path = "ShopWindow/Panel"
+    offers = obj("Offers", (0, -40), [rect(600, 200)], [
+        offer_button(name, (i - (len(OFFERS) - 1) / 2) * 290, icon, price)
+        for i, (name, _, icon, price) in enumerate(OFFERS)])
+    close = button("CloseWindow", (0, -215), HUD, "", picture="ButtonRed", w=420, h=110,
+                   label="Accept defeat", bindings=[])
+    # The gold display comes last, so that its dropping coin shows above the offers.
+    win = screen("ShopWindow", "Out of shots!", [offers, close, gold_display(path + "/Gold", (0, 125))],
+                 h=660, extra=[text("Message", (0, 210), "Buy a shot and play on", size=44, w=640,
+                                    color=DARK)])
+    win["components"].append(comp("SellMoney", _sellButtons=[
+        {"_type": kind, "_sellButton": ref(path + "/Offers/" + name, "Button"), "_money": price}
+        for name, kind, _, price in OFFERS],
+        _closeButton=ref(path + "/CloseWindow", "Button"), _loseScreen="GameOverUi"))
+    return win
 
 
 def build():
@@ -79,40 +183,9 @@ def build():
         ]),
     ])
     pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]))
-    game_over = screen("GameOverUi", "Level failed", end_buttons(["Restart", "HomeButton"]),
-                       extra=[text("Message", (0, 200), "Out of shots!", size=48, w=600, color=DARK)])
-    stars = obj("Stars", (0, 150), [rect(600, 220)], [star_slot(0), star_slot(1), star_slot(2)])
-    won_panel_kids = [
-        text("LevelName", (0, 250), "Level", size=44, w=600, color=DARK),
-        obj("Glow", (0, 150), image("Highlight", 420, 420, color=[1, 0.9, 0.4, 0.35])),
-        obj("StarPop", (0, 0), [rect(10, 10)]),
-        stars,
-    ]
-    won = obj("GameWonUi", (960, 540), [rect(1920, 1080)], [
-        overlay(),
-        obj("Panel", (0, -20), image("Panel", 780, 760, sliced=True, raycast=True),
-            [obj("Ribbon", (0, 370), image("Ribbon", 660, 130, sliced=True),
-                 [text("Title", (0, 8), "Level complete!", size=54, w=620, h=100, color=WHITE,
-                       outline=4)])] + won_panel_kids +
-            [button("NextLevel", (0, -90), HUD, "NextLevel", picture="ButtonGreen", w=400, h=120,
-                    label="Next level"),
-             button("Restart", (-110, -250), HUD, "Restart", picture="ButtonYellow", w=180, h=120,
-                    icon="IconRestart"),
-             button("HomeButton", (110, -250), HUD, "HomeButton", picture="ButtonBlue", w=180,
-                    h=120, icon="IconHome")]),
-    ], active=False)
-    shop = screen("ShopWindow", "Out of shots!", [
-        obj("Offers", (0, 40), [rect(600, 200)], [
-            button("BuyArrow", (-150, 0), HUD, "", picture="ButtonGreen", w=260, h=170,
-                   icon="IconArrow", bindings=[],
-                   children=[text("Price", (0, -62), "30", size=36, w=200, h=50, color=WHITE, outline=3)]),
-            button("BuyBomb", (150, 0), HUD, "", picture="ButtonGreen", w=260, h=170,
-                   icon="IconBomb", bindings=[],
-                   children=[text("Price", (0, -62), "50", size=36, w=200, h=50, color=WHITE, outline=3)]),
-        ]),
-        button("CloseButton", (0, -170), HUD, "", picture="ButtonRed", w=420, h=110,
-               label="Accept defeat", bindings=[]),
-    ])
+    game_over = game_over_screen()
+    won = win_screen()
+    shop = shop_window()
     hud = obj("InGameUI", (0, 0), [
         comp("Canvas", sortingOrder=10),
         comp("InGameUI",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/QuizAnalytics.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/pref_store.h"
@@ -24,6 +25,28 @@ void setText(const rb::Ref<rb::Text>& label, int value) {
 
 const std::string& sceneName() {
     return rb::runtime().activeScene().name();
+}
+
+int buildIndex() {
+    return rb::runtime().activeScene().buildIndex();
+}
+
+rb::PrefStore& prefs() {
+    return rb::runtime().prefs();
+}
+
+bool activeInHierarchy(const rb::Ref<rb::GameObject>& o) {
+    const rb::GameObject* g = o.get();
+    return g && g->activeInHierarchy();
+}
+
+// The level number text: the scene name without "Level".
+std::string levelNumberText(const std::string& s) {
+    return s.size() > 5 ? s.substr(5) : std::string();
+}
+
+bool isTutorialLevel(const std::string& s) {
+    return s == "Level1" || s == "Level3" || s == "Level7" || s == "Level18";
 }
 
 }  // namespace
@@ -177,33 +200,145 @@ void InGameUI::Resume() {
     setActive(PauseUi, false);
 }
 
-void InGameUI::Restart() {
-    rb::runtime().setTimeScale(1);
-    rb::runtime().loadScene(sceneName());
+// ---- level start
+
+void InGameUI::onEnabled() {
+    // A restart mark lasts until the first start of the level on a later day.
+    if (24 - HourTime() <= 0) prefs().setInt(sceneName() + "_Restart", 0);
+    prefs().setInt("NoRemoveHealth", 0);
 }
 
-void InGameUI::HomeButton() {
+int InGameUI::HourTime() const {
+    const std::string s = sceneName();
+    const rb::LocalTime now = rb::runtime().deviceTime();
+    return HourTime(prefs().getInt(s + "TimerRestart_Month", 0),
+                    prefs().getInt(s + "TimerRestart_Day", 0), now.month, now.day);
+}
+
+// No year is stored: a later month always counts as a month or more, and a
+// month that reads earlier (December to January) as that many months.
+int InGameUI::HourTime(int markMonth, int markDay, int month, int day) {
+    const int days = day >= markDay ? day - markDay : 0;
+    const int months = month >= markMonth ? month - markMonth : month;
+    const int hours = (days + 30) * months * 24;
+    return hours == 0 ? days * 24 : hours;
+}
+
+// ---- outcome
+
+rb::Async InGameUI::Active() {
+    if (activeSelf(GameWonUi)) co_return;
+    rb::PrefStore& store = prefs();
+    const std::string s = sceneName();
+    QuizAnalytics::LogLevelComplete(buildIndex());
+    // The win screen rates the level and stores its stars as it opens.
+    setActive(GameWonUi, true);
+    if (GameManager* gm = gameManager.get()) gm->gamewin = true;
+    store.setInt("NoRemoveHealth", 1);
+    const int wins = store.getInt(s + "_Success_Attem", 0) + 1;
+    store.setInt(s + "_Success_Attem", wins);
+    QuizAnalytics::LogLevelSuccess(levelNumberText(s), wins, timeSec, false);
+    store.setInt("Gold", store.getInt("Gold", 0) + 10);
+    if (isTutorialLevel(s)) QuizAnalytics::LogHelpLevelComplete(levelNumberText(s), timeSec);
+}
+
+rb::Async InGameUI::Gameover() {
+    const GameManager* gm = gameManager.get();
+    // The last enemy died during the delay: a win after all.
+    if (gm && gm->BadPeopleInScene <= 0) {
+        co_await Active();
+        co_return;
+    }
+    if (activeSelf(GameOverUi)) co_return;
+    if (prefs().getInt("NoShop", 0) < 1) {
+        setActive(_shopObject, true);
+        co_await rb::WaitMs{10};
+    } else {
+        ShowGameOver();
+    }
+    // The offer closes itself, or the player closes it; an ally hit meanwhile ends it too.
+    while (!gone() && activeInHierarchy(_shopObject) && prefs().getInt("NoShop", 0) == 0)
+        co_await rb::WaitMs{10};
+    if (gone()) co_return;
+    if (prefs().getInt("NoShop", 0) < 1)
+        co_await rb::WaitMs{100};
+    else
+        ShowGameOver();
+    if (gone()) co_return;
+    // Without the game-over screen the player bought a shot and plays on.
+    if (activeInHierarchy(GameOverUi)) RecordLoss();
+}
+
+void InGameUI::ShowGameOver() {
+    prefs().setInt("NoShop", 0);
+    setActive(_shopObject, false);
+    setActive(GameOverUi, true);
+}
+
+void InGameUI::RecordLoss() {
+    rb::PrefStore& store = prefs();
+    const std::string s = sceneName();
+    const int fail = store.getInt("Fail", 0) + 1;
+    store.setInt("Fail", fail == 2 ? 0 : fail);
+    // Only a level never won costs a heart when it is lost; the restart is then free.
+    if (store.getInt(s + "_Success_Attem", 0) <= 0) {
+        store.setInt("NoRemoveHealth", 1);
+        store.setInt("Health", store.getInt("Health", 1) - 1);
+    }
+    if (GameManager* gm = gameManager.get()) gm->GameOver = true;
+    const int losses = store.getInt(s + "_Failed_Attem", 0) + 1;
+    store.setInt(s + "_Failed_Attem", losses);
+    QuizAnalytics::LogLevelFail(levelNumberText(s), losses, timeSec, false);
+}
+
+rb::Async InGameUI::Restart() {
+    rb::Runtime& rt = rb::runtime();
+    rb::PrefStore& store = prefs();
+    const std::string s = sceneName();
+    rt.setTimeScale(1);
+    QuizAnalytics::LogLevelRestart(buildIndex());
+    const int restarts = store.getInt(s + "_Restart_Attem", 0) + 1;
+    store.setInt(s + "_Restart_Attem", restarts);
+    // The first restart of the day stamps the mark; later ones keep that stamp.
+    if (store.getInt(s + "_Restart", 0) <= 0) {
+        const rb::LocalTime now = rt.deviceTime();
+        store.setInt(s + "_Restart", 1);
+        store.setInt(s + "TimerRestart_Month", now.month);
+        store.setInt(s + "TimerRestart_Day", now.day);
+    }
+    QuizAnalytics::LogLevelRestart(levelNumberText(s), restarts, timeSec, false);
+    co_await rb::WaitMs{500};
+    // A second press, or a scene that changed meanwhile, must not charge again.
+    if (gone()) co_return;
+    if (store.getInt("Health", 0) <= 0) {
+        rt.loadScene("MainMenu");
+        co_return;
+    }
+    if (store.getInt("NoRemoveHealth", 0) == 0)
+        store.setInt("Health", store.getInt("Health", 1) - 1);
+    rt.loadScene(s);
+}
+
+rb::Async InGameUI::HomeButton() {
+    prefs().setInt("Interstitial", 1);
+    co_await rb::WaitMs{10};
+    if (gone()) co_return;
     rb::runtime().setTimeScale(1);
     rb::runtime().loadScene("MainMenu");
 }
 
 void InGameUI::NextLevel() {
-    rb::runtime().loadScene(rb::runtime().activeScene().buildIndex() + 1);
-}
-
-void InGameUI::Active() {
-    if (activeSelf(GameWonUi)) return;
-    setActive(GameWonUi, true);
-    if (GameManager* gm = gameManager.get()) gm->gamewin = true;
-}
-
-void InGameUI::Gameover() {
-    const GameManager* gm = gameManager.get();
-    // The last enemy died during the delay: a win after all.
-    if (gm && gm->BadPeopleInScene <= 0) {
-        Active();
-        return;
+    rb::Runtime& rt = rb::runtime();
+    rb::PrefStore& store = prefs();
+    const int b = buildIndex();
+    // After an act's last level the menu reopens that act, unless the player
+    // has already been shown it.
+    if (b % 10 != 0 || store.getInt("OldAct", 1) < b / 10) {
+        rt.loadSceneInBackground(b + 1);
+    } else {
+        rt.loadSceneInBackground(0);
+        store.setInt("Act", b / 10);
     }
-    if (activeSelf(GameOverUi)) return;
-    setActive(GameOverUi, true);
+    const int next = store.getInt("Next", 0) + 1;
+    store.setInt("Next", next == 2 ? 0 : next);
 }

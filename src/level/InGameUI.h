@@ -2,6 +2,7 @@
 // The in-level HUD: counters, the fading level label, the shot buttons and
 // the screens that end a level. Its frame check decides win and loss.
 #include "level/GameManager.h"
+#include "platform/core/async.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -14,6 +15,7 @@ public:
     const char* typeName() const override { return "InGameUI"; }
     void reflect(rb::Fields& f) override;
     void onCreated() override;
+    void onEnabled() override;
     void onFirstFrame() override;
     void onUpdate() override;
 
@@ -47,14 +49,23 @@ public:
     void Resume();
 
     // Outcome operations.
-    void Restart();
-    void HomeButton();
+    rb::Async Restart();
+    rb::Async HomeButton();
     void NextLevel();
+
+    // Hours since the restart mark of the active scene, by the device clock.
+    int HourTime() const;
+    // The same from a mark's month and day and today's month and day.
+    static int HourTime(int markMonth, int markDay, int month, int day);
 
 private:
     // Delayed calls by name: the win flow and the loss flow.
-    void Active();
-    void Gameover();
+    rb::Async Active();
+    rb::Async Gameover();
+    void ShowGameOver();
+    void RecordLoss();
+    // The HUD went away with its scene: a waiting step stops here.
+    bool gone() const { return destroyed() || gameObject().destroyed(); }
 
     rb::Routine SecondsTimer();
     void Select(bool GameManager::*flag, const rb::Ref<rb::GameObject>& highlight);

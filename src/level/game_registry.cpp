@@ -1,9 +1,17 @@
 #include "level/game_registry.h"
 
 #include "level/GameManager.h"
+#include "level/Health.h"
 #include "level/InGameUI.h"
+#include "level/LevelComplete.h"
+#include "level/Money.h"
 #include "level/MyScriptableObjectClass.h"
+#include "level/SellMoney.h"
 #include "level/SoundControl.h"
+#include "level/StarsForLeveling.h"
+#include "level/UpdateLevelButton.h"
+#include "progress/FirstOpen.h"
+#include "progress/MenuPlay.h"
 #include "projectiles/Arrow2.h"
 #include "projectiles/ArrowScript.h"
 #include "projectiles/ArrowShoot.h"
@@ -23,6 +31,15 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<GameManager>("GameManager");
     types.add<SoundControl>("SoundControl");
     types.add<InGameUI>("InGameUI");
+    types.add<LevelComplete>("LevelComplete");
+    types.add<StarsForLeveling>("StarsForLeveling");
+    types.add<UpdateLevelButton>("UpdateLevelButton");
+    types.add<SellMoney>("SellMoney", [](rb::Fields& f) { f("_isBay", SellMoney::_isBay); });
+    types.add<Money>("Money");
+    types.add<Health>("Health");
+    // Progress and menus.
+    types.add<FirstOpen>("FirstOpen");
+    types.add<MenuPlay>("MenuPlay");
     // Aiming and shooting.
     types.add<PlayerController>("PlayerController",
                                 [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });

@@ -86,9 +86,10 @@ TEST_F(HudTest, LossIsScheduledWhenNoArrowsNoBombsAndNoLiveBombRemain) {
     EXPECT_TRUE(PlayerController::isEnd);
     EXPECT_TRUE(logged("False  0  1"));
     runFor(0.6f);
-    EXPECT_FALSE(active(hud().GameOverUi));
+    EXPECT_FALSE(active(hud()._shopObject));
     runFor(0.15f);
-    EXPECT_TRUE(active(hud().GameOverUi));
+    // The loss flow opens with the extra-shot offer.
+    EXPECT_TRUE(active(hud()._shopObject));
     EXPECT_FALSE(active(hud().GameWonUi));
 }
 
@@ -104,7 +105,7 @@ TEST_F(HudTest, LossWaitsForTheLastLiveBomb) {
     frame();
     EXPECT_TRUE(PlayerController::isEnd);
     runFor(0.75f);
-    EXPECT_TRUE(active(hud().GameOverUi));
+    EXPECT_TRUE(active(hud()._shopObject));
 }
 
 TEST_F(HudTest, WinOpensTheWinScreenOneSecondAfterTheLastEnemy) {

@@ -1,0 +1,28 @@
+"""Stand-in scenes for the levels that the outcome checks visit before they
+are designed: the last level of act 1 (Level10), a level of act 2 (Level12)
+and the last level of act 2 (Level20). Each is Level1's layout in its act:
+one enemy straight ahead, which an arrow at -2 degrees and full strength kills.
+The level designs replace them."""
+from kit import write
+from levels import GROUND_TOP, PEDESTAL_TOP, archer_on, base, enemy, pedestal
+
+STAND_INS = {10: 1, 12: 2, 20: 2}  # level number: act
+
+
+def stand_in(act):
+    top = PEDESTAL_TOP
+    scene = base(act, archer_on(-17, top), [
+        pedestal("Stone_Pedestal", -17, top, 3, top - GROUND_TOP + 0.6),
+        enemy("Enemy", 11.35, GROUND_TOP),
+    ])
+    scene["note"] = "stand-in until the level is designed"
+    return scene
+
+
+def build():
+    for n, act in STAND_INS.items():
+        write("scenes", "Level%d" % n, stand_in(act))
+
+
+if __name__ == "__main__":
+    build()

@@ -1,0 +1,30 @@
+#include "level/StarsForLeveling.h"
+
+#include <algorithm>
+
+#include "platform/core/fields.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/prefs/pref_store.h"
+
+void StarsForLeveling::reflect(rb::Fields& f) {
+    f("_levelName", _levelName);
+    f("_standartStars", _standartStars);
+}
+
+void StarsForLeveling::onEnabled() {
+    ShowStars();
+}
+
+rb::Async StarsForLeveling::ShowStars() {
+    // By then the act panel has given its buttons their level names.
+    co_await rb::WaitMs{10};
+    if (destroyed() || gameObject().destroyed()) co_return;
+    const std::string name = _levelName.size() <= 1 ? gameObject().name() : _levelName;
+    for (const auto& star : _standartStars)
+        if (rb::UIImage* s = star.get()) s->gameObject().setActive(false);
+    const int stars = rb::runtime().prefs().getInt(name + "_stars", 0);
+    const int n = std::min(stars, static_cast<int>(_standartStars.size()));
+    for (int i = 0; i < n; ++i)
+        if (rb::UIImage* s = _standartStars[i].get()) s->gameObject().setActive(true);
+}
