@@ -33,10 +33,11 @@ struct RoutineState {
 class Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        // The state owns the frame, so the frame must not own the state.
         Routine get_return_object() {
+            auto state = std::make_shared<RoutineState>();
             state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            return Routine(state);
+            return Routine(std::move(state));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
