@@ -52,9 +52,9 @@ void Input::update() {
 
     startFrame();
     // Handlers may queue more events (a scripted tap); those wait for next frame.
-    std::vector<InputEvent> events;
-    events.swap(queued_);
-    for (const InputEvent& e : events) apply(e);
+    applying_.swap(queued_);
+    for (const InputEvent& e : applying_) apply(e);
+    applying_.clear();
     buildTouches();
     resolveTap();
 }

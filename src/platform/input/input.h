@@ -89,6 +89,9 @@ private:
 
     Runtime& runtime_;
     std::vector<InputEvent> queued_;
+    // The events being applied; the two lists trade places each frame and
+    // keep their room, so a frame of pointer moves does not allocate.
+    std::vector<InputEvent> applying_;
     long long appliedFrame_ = -1;
 
     Source source_ = Source::None;
