@@ -87,8 +87,9 @@ def level4():
     # A wall with a window: arrows fly nearly straight, so find the angle
     # that threads the gap up to the enemy on its ledge.
     return base(1, archer_on(-18, GROUND_TOP), [
-        wall("Wall_Low", 2, GROUND_TOP, 5),
-        wall("Wall_High", 2, -1, 15),
+        # "Platform" in a wall's name is what makes arrows stick in it.
+        wall("Wall_Platform_Low", 2, GROUND_TOP, 5),
+        wall("Wall_Platform_High", 2, -1, 15),
         platform("Platform_Ledge", 14, -4, 6),
         enemy("Enemy", 14, -4),
     ])

@@ -62,7 +62,7 @@ def dot():
     # Scale 4 so that each of the 14 dots can be 4/14 smaller than the one before.
     return obj("Dot", (0, 0), [sprite("Dot", 40, size=(0.1, 0.1), color=[1, 1, 1, 0.9]),
                                body(ARROW_MASS, kind="Kinematic", simulated=False)],
-               scale=[4, 4, 1], layer="Dots")
+               scale=[4, 4, 4], layer="Dots")
 
 
 def arrow(name="Arrow", tag=None):
@@ -95,8 +95,9 @@ def archer():
         comp("PlayerController",
              LineObject={"template": "Dot"}, LineBombObject={"template": "Dot"},
              LineSphereObject={"template": "Dot"},
-             ArrowPrefab={"template": "Arrow"}, BaloonPrefab={"template": "Arrow"},
-             Granade={"template": "Arrow"}, UltraKnife={"template": "UltraArrow"},
+             # The balloon and bomb shots come with their own behaviours; until
+             # then those buttons fire nothing.
+             ArrowPrefab={"template": "Arrow"}, UltraKnife={"template": "UltraArrow"},
              touchCircleBegin="TouchBegin", touchCircleEnd="TouchEnd",
              aimObject="Aim", transformForArrow=ref("Aim/ArrowPoint", "Transform"),
              bowBody="Bow", Aiming="Aim/Aiming", ForceShow="Aim/Aiming/Power/Bar",
@@ -106,7 +107,8 @@ def archer():
         obj("Aiming", (0, 0), [], [
             obj("Chevron", (2.2, 0), [sprite("AimArrow", 8, size=(1.2, 0.6),
                                              color=[1, 1, 1, 0.8])]),
-            obj("Power", (-0.6, -1.1), [sprite("ProgressBarBack", 7, size=(1.6, 0.22))], [
+            # Behind the shoulder along the shot: it reads as the pull at any angle.
+            obj("Power", (-1.7, 0), [sprite("ProgressBarBack", 7, size=(1.6, 0.22))], [
                 obj("Bar", (-0.78, 0), [sprite("PowerBar", 8, size=(1.56, 0.16))],
                     scale=[0, 1, 1]),
             ]),
@@ -121,14 +123,14 @@ def archer():
     return obj("Player", (0, 0), [], [
         figure,
         obj("Head", (0, 1.0), [sprite("ArcherHead", 6, size=(0.7, 0.7))]),
-        obj("Bow", pivot, [sprite("Bow", 9, size=(0.55, 1.5))]),
+        obj("Bow", pivot, [sprite("Bow", 5, size=(0.55, 1.5))]),
         aim,
         obj("Dots", pivot),
         obj("HelpDots", pivot),
-        obj("TouchBegin", (0, 0), [sprite("TouchMarker", 50, size=(0.9, 0.9),
-                                          color=[1, 1, 1, 0.6])], active=False),
-        obj("TouchEnd", (0, 0), [sprite("TouchMarker", 50, size=(0.6, 0.6),
-                                        color=[1, 1, 1, 0.9]),
+        obj("TouchBegin", (0, 0), [sprite("TouchMarker", 50, size=(1.0, 1.0),
+                                          color=[1, 1, 1, 0.85])], active=False),
+        obj("TouchEnd", (0, 0), [sprite("TouchMarker", 50, size=(0.7, 0.7),
+                                        color=[1, 1, 1, 1]),
                                  comp("LineRenderer", useWorldSpace=True, startWidth=0.05,
                                       endWidth=0.05, color=[1, 1, 1, 0.4], sortingOrder=49)],
             active=False),

@@ -74,7 +74,9 @@ void RoutineScheduler::waitUntil(std::coroutine_handle<> h, std::function<bool()
 
 void RoutineScheduler::resumeTimed(double gameTime) {
     gameTime_ = gameTime;
+    // Working lists are members so that a steady frame allocates nothing.
     std::vector<Timed> due;
+    due.swap(dueScratch_);
     std::erase_if(timed_, [&](Timed& t) {
         if (t.state->stopped) return true;
         if (t.due > gameTime + 1e-9) return false;
@@ -85,8 +87,11 @@ void RoutineScheduler::resumeTimed(double gameTime) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
     for (auto& t : due) resume(t.state);
+    due.clear();
+    due.swap(dueScratch_);
 
     std::vector<Until> waiting;
+    waiting.swap(untilScratch_);
     waiting.swap(until_);
     for (auto& u : waiting) {
         if (u.state->stopped) continue;
@@ -95,6 +100,8 @@ void RoutineScheduler::resumeTimed(double gameTime) {
         else
             until_.push_back(std::move(u));
     }
+    waiting.clear();
+    waiting.swap(untilScratch_);
 }
 
 void RoutineScheduler::resumeAfterPhysicsStep() {

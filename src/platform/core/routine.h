@@ -122,6 +122,8 @@ private:
     std::vector<std::shared_ptr<RoutineState>> endOfFrame_;
     std::vector<std::shared_ptr<RoutineState>> physicsStep_;
     std::vector<Until> until_;
+    std::vector<Timed> dueScratch_;
+    std::vector<Until> untilScratch_;
 };
 
 }  // namespace rb
