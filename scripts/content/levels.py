@@ -116,8 +116,44 @@ def level6():
     ])
 
 
+def ground_piece(name, x0, x1):
+    """A stretch of ground from x0 to x1 (the full-width ground is hidden by it)."""
+    from world import sprite, body, box
+    w = x1 - x0
+    return obj(name, ((x0 + x1) / 2, GROUND_TOP - 2.5), [body(kind="Static"), box(w, 5, friction=0.8)], [
+        obj("Soil", (0, -0.5), [sprite(None, 3, size=(w, 4), color=[0.45, 0.29, 0.16, 1])]),
+        obj("Grass", (0, 1.9), [sprite("Ground", 4, size=(w, 1.2), mode="Tiled")]),
+    ])
+
+
+def level11():
+    # A rope to cut: the enemy hangs over a pit; an arrow through the rope
+    # drops it to the bottom of the level. A second one stands beyond the pit.
+    top = PEDESTAL_TOP
+    scene = base(2, archer_on(-18, top), [
+        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
+        hanging_rope(),
+        inst("Enemy", "Enemy_Hanging", (7, 9 - 0.15 - 8 * 0.42 - 1.3)),
+        inst("Wheel", "Wheel", (18, -5)),
+        enemy("Enemy", 20, GROUND_TOP),
+    ])
+    objs = scene["objects"]
+    # No ground over the pit.
+    objs[:] = [o for o in objs if o.get("name") != "Platform_Ground"]
+    objs += [ground_piece("Platform_GroundLeft", -28, 3), ground_piece("Platform_GroundRight", 11, 28)]
+    return scene
+
+
+def hanging_rope():
+    import world
+    r = world.rope(prefix="Rope/")
+    r["position"] = [7, 9]
+    world.tie(r, {"ref": "Enemy_Hanging/CharHead", "component": "Rigidbody2D"}, (0, 0.3))
+    return r
+
+
 def build():
-    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6)]:
+    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6), (11, level11)]:
         write("scenes", "Level%d" % n, f())
 
 

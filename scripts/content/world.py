@@ -223,6 +223,52 @@ def sound_control():
     ])
 
 
+def arrow2():
+    # The simpler arrow: it counts one arrow on its first wall or crate.
+    return obj("Arrow2", (0, 0), [
+        sprite("Arrow", 20, size=(1.5, 0.3)),
+        body(ARROW_MASS, bullet=True, angular=0.5),
+        box(1.5, 0.12, friction=0.4),
+        comp("Arrow2"),
+    ], layer="Shot")
+
+
+def wheel():
+    # Spins on an axle fixed in the world where it is placed.
+    return obj("Wheel", (0, 0), [sprite("Wheel", 8, size=(2, 2)), body(3, angular=0.1),
+                                 circle(1, friction=0.8),
+                                 comp("HingeJoint2D", anchor=[0, 0], autoConfigureConnectedAnchor=True)])
+
+
+def rope(links=8, link=0.42, prefix=""):
+    """A chain hanging from a fixed hook. Every piece is a direct child of the
+    rope's root and named "rope", so an arrow that touches one removes the
+    whole rope; whatever hangs from the last piece then falls."""
+    pieces = [obj("Hook", (0, 0), [sprite("Stone", 6, size=(0.5, 0.3)), body(kind="Static"),
+                                   box(0.5, 0.3)])]
+    # Links lie along their own x axis (as the picture does), turned to hang down.
+    for i in range(links):
+        prev = prefix + ("Hook" if i == 0 else "rope_%d" % (i - 1))
+        prev_anchor = [0, -0.15] if i == 0 else [link / 2, 0]
+        pieces.append(obj("rope_%d" % i, (0, -0.15 - link / 2 - i * link), [
+            sprite("RopeLink", 7, size=(link + 0.04, 0.14)),
+            body(0.08, angular=0.3, damping=0.1),
+            box(link, 0.1, friction=0.2),
+            comp("HingeJoint2D", connectedBody=prev, anchor=[-link / 2, 0],
+                 connectedAnchor=prev_anchor, autoConfigureConnectedAnchor=False,
+                 useLimits=False),
+        ], rot=-90))
+    return obj("Rope", (0, 0), [], pieces)
+
+
+def tie(rope_obj, target, target_anchor, link=0.42):
+    """Ties a body to the last link of a rope: a second hinge on that link."""
+    last = rope_obj["children"][-1]
+    last["components"].append(comp("HingeJoint2D", connectedBody=target, anchor=[link / 2, 0],
+                                   connectedAnchor=list(target_anchor),
+                                   autoConfigureConnectedAnchor=False, useLimits=False))
+
+
 def build():
     write("templates", "Dot", dot())
     write("templates", "Arrow", arrow())
@@ -233,6 +279,9 @@ def build():
     write("templates", "SoundControl", sound_control())
     write("templates", "Border", border())
     write("templates", "Ground", ground())
+    write("templates", "Arrow2", arrow2())
+    write("templates", "Wheel", wheel())
+    write("templates", "Rope", rope())
     write("templates", "BloodEffect", effect("BloodEffect", "Blood", 10, 4, 0.6, 0.25, 0.05,
                                              [0.8, 0.05, 0.05, 1], [0.5, 0, 0, 0], gravity=-9.8))
     write("templates", "PopEffect", effect("PopEffect", "Pop", 8, 3, 0.4, 0.6, 0.1,
