@@ -5,13 +5,7 @@ import os
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 
-def obj(name, pos=None, comps=None, children=None, active=True, rot=None, scale=None, tag=None,
-        layer=None, **extra):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if layer:
-        o["layer"] = layer
+def _pose(o, pos, rot, scale, active):
     if not active:
         o["active"] = False
     if pos is not None:
@@ -20,6 +14,16 @@ def obj(name, pos=None, comps=None, children=None, active=True, rot=None, scale=
         o["rotation"] = rot
     if scale is not None:
         o["scale"] = scale if isinstance(scale, (int, float)) else list(scale)
+
+
+def obj(name, pos=None, comps=None, children=None, active=True, rot=None, scale=None, tag=None,
+        layer=None, **extra):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if layer:
+        o["layer"] = layer
+    _pose(o, pos, rot, scale, active)
     if comps:
         o["components"] = comps
     if children:
@@ -32,14 +36,7 @@ def inst(template, name=None, pos=None, rot=None, scale=None, sets=None, active=
     o = {"template": template}
     if name:
         o["name"] = name
-    if pos is not None:
-        o["position"] = list(pos)
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = scale if isinstance(scale, (int, float)) else list(scale)
-    if not active:
-        o["active"] = False
+    _pose(o, pos, rot, scale, active)
     if sets:
         o["set"] = sets
     o.update(extra)
