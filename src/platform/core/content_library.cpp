@@ -1,5 +1,7 @@
 #include "platform/core/content_library.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <unordered_map>
@@ -122,6 +124,18 @@ bool readVec3(const Json& j, Vec3& v, float defaultZ) {
     return true;
 }
 
+// Content names become file names under assets/: letters, digits, spaces,
+// '_', '-', '(' and ')' only, so that no name reaches outside its folder.
+bool validContentName(const std::string& name, std::string& error) {
+    const bool ok = !name.empty() && name.size() <= 100 &&
+                    std::all_of(name.begin(), name.end(), [](unsigned char c) {
+                        return std::isalnum(c) || c == '_' || c == '-' || c == ' ' || c == '(' ||
+                               c == ')';
+                    });
+    if (!ok) error = "'" + name + "' is not a content name";
+    return ok;
+}
+
 }  // namespace
 
 struct ContentLibrary::Build {
@@ -180,6 +194,7 @@ const std::set<std::string> kObjectKeys = {"name",     "tag",        "layer",   
 
 
 bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::string& error) {
+    if (!validContentName(name, error)) return false;
     const std::string path = dir_ + "/scenes/" + name + ".json";
     Json j;
     if (!readJson(path, j, error)) return false;
@@ -428,6 +443,7 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
 
 GameObject* ContentLibrary::findTemplate(const std::string& name, std::string& error) {
     if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (!validContentName(name, error)) return nullptr;
     if (loadingTemplates_[name]) {
         // A template referring to itself (a field) gets its own prototype.
         error = "template '" + name + "' contains an instance of itself";
@@ -507,6 +523,7 @@ GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& obj
 
 Asset* ContentLibrary::findAsset(const std::string& name, std::string& error) {
     if (const auto it = assets_.find(name); it != assets_.end()) return it->second.get();
+    if (!validContentName(name, error)) return nullptr;
     const std::string path = dir_ + "/data/" + name + ".json";
     Json j;
     if (!readJson(path, j, error)) return nullptr;

@@ -113,6 +113,17 @@ TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
     }
 }
 
+TEST_F(ContentTest, NamesCannotReachOutsideTheirFolder) {
+    std::string error;
+    for (const char* name : {"../build", "..", "/etc/passwd", "scenes/First", ""}) {
+        EXPECT_FALSE(runtime->loadSceneNow(name, &error)) << name;
+        EXPECT_FALSE(runtime->content().findTemplate(name, error)) << name;
+        EXPECT_FALSE(runtime->content().findAsset(name, error)) << name;
+    }
+    EXPECT_NE(error.find("not a content name"), std::string::npos) << error;
+    EXPECT_TRUE(runtime->loadSceneNow("First", &error)) << error;
+}
+
 TEST_F(ContentTest, BackgroundLoadReplacesTheSceneOneFrameLater) {
     std::string error;
     ASSERT_TRUE(runtime->loadSceneNow("First", &error));
