@@ -116,6 +116,29 @@ def level6():
     ])
 
 
+def level8():
+    # An extra-arrow ring: an arrow through it goes on, and a second one leaves
+    # the ring towards the enemy up on the right.
+    top = PEDESTAL_TOP
+    return base(1, archer_on(-18, top), [
+        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
+        inst("Extraarrows", "ExtraArrow", (-2, -3), rot=35),
+        enemy("Enemy1", 14, GROUND_TOP),
+        platform("Platform_High", 15, 6, 5),
+        enemy("Enemy2", 15, 6),
+    ])
+
+
+def level9():
+    # A tall wall hides the enemy; a relauncher above the wall sends an arrow
+    # down at it. It costs one more arrow.
+    return base(1, archer_on(-18, GROUND_TOP), [
+        wall("Wall_Platform_Tall", 6, GROUND_TOP, 8),
+        inst("ArrowShoot", "Relauncher", (4, 5), rot=-52),
+        enemy("Enemy", 13, GROUND_TOP),
+    ])
+
+
 def ground_piece(name, x0, x1):
     """A stretch of ground from x0 to x1 (the full-width ground is hidden by it)."""
     from world import sprite, body, box
@@ -153,7 +176,7 @@ def hanging_rope():
 
 
 def build():
-    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6), (11, level11)]:
+    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6), (8, level8), (9, level9), (11, level11)]:
         write("scenes", "Level%d" % n, f())
 
 
