@@ -131,8 +131,9 @@ def archer():
                                           color=[1, 1, 1, 0.85])], active=False),
         obj("TouchEnd", (0, 0), [sprite("TouchMarker", 50, size=(0.7, 0.7),
                                         color=[1, 1, 1, 1]),
-                                 comp("LineRenderer", useWorldSpace=True, startWidth=0.05,
-                                      endWidth=0.05, color=[1, 1, 1, 0.4], sortingOrder=49)],
+                                 comp("LineRenderer", useWorldSpace=True, startWidth=0.12,
+                                      endWidth=0.05, color=[1, 1, 1, 0.55], sortingOrder=49),
+                                 comp("TouchLine", **{"from": "TouchBegin"})],
             active=False),
     ], layer="Player")
 

@@ -21,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_components.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
@@ -43,6 +44,9 @@ void registerAllComponents() {
     // Content names its pictures and sounds; they are painted once per run.
     registerGamePictures(PictureLibrary::shared());
     registerGameSounds(SoundLibrary::shared());
+    Button::setSoundPlayer([](const std::string& name) {
+        if (const auto clip = SoundLibrary::shared().find(name)) AudioSource::output().play(*clip, 1);
+    });
 }
 
 std::string GameHost::defaultAssetsDir() {

@@ -22,6 +22,7 @@
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
 #include "shooting/PlayerController.h"
+#include "shooting/TouchLine.h"
 #include "world/EnemyScript.h"
 #include "world/RagdollBody.h"
 
@@ -41,6 +42,7 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<FirstOpen>("FirstOpen");
     types.add<MenuPlay>("MenuPlay");
     // Aiming and shooting.
+    types.add<TouchLine>("TouchLine");
     types.add<PlayerController>("PlayerController",
                                 [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });
     types.add<LineBatton>("LineBatton");
