@@ -11,7 +11,7 @@
 namespace {
 
 class TempStoreFile {
-  public:
+public:
     TempStoreFile() {
         std::random_device random;
         dir_ =
@@ -25,7 +25,7 @@ class TempStoreFile {
     TempStoreFile& operator=(const TempStoreFile&) = delete;
     std::string path() const { return (dir_ / rb::PrefStore::kFileName).string(); }
 
-  private:
+private:
     std::filesystem::path dir_;
 };
 

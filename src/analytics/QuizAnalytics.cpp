@@ -4,7 +4,9 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/sdk/analytics_sdk.h"
 
-void QuizAnalytics::send(const std::string& name) { rb::AnalyticsSdk::current().send(name); }
+void QuizAnalytics::send(const std::string& name) {
+    rb::AnalyticsSdk::current().send(name);
+}
 
 void QuizAnalytics::sendOnce(const std::string& flagKey, const std::string& name) {
     rb::PrefStore& prefs = rb::runtime().prefs();
@@ -13,8 +15,12 @@ void QuizAnalytics::sendOnce(const std::string& flagKey, const std::string& name
     send(name);
 }
 
-void QuizAnalytics::LogStart() { send("onboarding_start"); }
-void QuizAnalytics::LogPlay() { send("onboarding_play"); }
+void QuizAnalytics::LogStart() {
+    send("onboarding_start");
+}
+void QuizAnalytics::LogPlay() {
+    send("onboarding_play");
+}
 
 void QuizAnalytics::LogLevelStart(const std::string& levelName) {
     sendOnce("StartLevel" + levelName, "level_start_" + levelName);
@@ -49,13 +55,27 @@ void QuizAnalytics::LogLevelRestart(const std::string& levelName, int, int, bool
 void QuizAnalytics::LogLevelArrow(int level) {
     send("onboarding_level_arrowbuy_" + std::to_string(level));
 }
-void QuizAnalytics::LogLowMoney() { send("res_zerocoins"); }
-void QuizAnalytics::LogLowHealth() { send("res_zerohearts"); }
+void QuizAnalytics::LogLowMoney() {
+    send("res_zerocoins");
+}
+void QuizAnalytics::LogLowHealth() {
+    send("res_zerohearts");
+}
 void QuizAnalytics::LogMenuWindow(const std::string& windowName) {
     send("menu_first_" + windowName);
 }
-void QuizAnalytics::LogInBanner(bool active) { send(std::string("banner_enable_") + (active ? "1" : "0")); }
-void QuizAnalytics::LogIntersitADS() { send("ads_int"); }
-void QuizAnalytics::LogFirsIntersitADS() { send("ads_int_first"); }
-void QuizAnalytics::LogRewardADS(const std::string& name) { send("ads_rew_" + name); }
-void QuizAnalytics::LogFirstRewardADS(const std::string& name) { send("ads_rew_firts_" + name); }
+void QuizAnalytics::LogInBanner(bool active) {
+    send(std::string("banner_enable_") + (active ? "1" : "0"));
+}
+void QuizAnalytics::LogIntersitADS() {
+    send("ads_int");
+}
+void QuizAnalytics::LogFirsIntersitADS() {
+    send("ads_int_first");
+}
+void QuizAnalytics::LogRewardADS(const std::string& name) {
+    send("ads_rew_" + name);
+}
+void QuizAnalytics::LogFirstRewardADS(const std::string& name) {
+    send("ads_rew_firts_" + name);
+}

@@ -8,22 +8,22 @@
 #include "app/demo_spawner.h"
 #include "art/game_pictures.h"
 #include "art/game_sounds.h"
-#include "platform/audio/sound_library.h"
-#include "platform/render/picture_library.h"
-#include "platform/audio/audio_source.h"
-#include "platform/core/component_types.h"
 #include "level/game_registry.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_library.h"
+#include "platform/core/component_types.h"
 #include "platform/core/layers.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/picture_library.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_components.h"
-#include "platform/tween/tween_system.h"
 #include "platform/ui/ui_system.h"
 
 namespace rb {
@@ -45,7 +45,8 @@ void registerAllComponents() {
     registerGamePictures(PictureLibrary::shared());
     registerGameSounds(SoundLibrary::shared());
     Button::setSoundPlayer([](const std::string& name) {
-        if (const auto clip = SoundLibrary::shared().find(name)) AudioSource::output().play(*clip, 1);
+        if (const auto clip = SoundLibrary::shared().find(name))
+            AudioSource::output().play(*clip, 1);
     });
 }
 

@@ -24,7 +24,7 @@ struct GameHostOptions {
     std::string assetsDir;
     // Where the store and the analytics log live; empty: a fresh store in memory.
     std::string dataDir;
-    const WallClock* wallClock = nullptr;      // default: system clocks
+    const WallClock* wallClock = nullptr;  // default: system clocks
     const DeviceClock* deviceClock = nullptr;
     int screenWidth = 1920;
     int screenHeight = 1080;

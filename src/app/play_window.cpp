@@ -61,8 +61,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir) {
         }
         const auto now = std::chrono::steady_clock::now();
         // A stalled frame (a dragged window) must not fire a burst of steps.
-        const float dt = std::min(
-            0.1f, std::chrono::duration<float>(now - last).count());
+        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
         rt.runFrame(dt);
         renderer.draw(host.render().drawList());
@@ -77,7 +76,8 @@ namespace {
 // Presses, moves and releases in reference-canvas pixels (origin top left).
 void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
     const Runtime& rt = host.runtime();
-    const Vec2 window{canvas.x * rt.screenWidth() / 1920.0f, canvas.y * rt.screenHeight() / 1080.0f};
+    const Vec2 window{canvas.x * rt.screenWidth() / 1920.0f,
+                      canvas.y * rt.screenHeight() / 1080.0f};
     InputEvent e;
     e.kind = kind;
     e.pos = window;
@@ -103,26 +103,26 @@ Vec2 freePoint(GameHost& host) {
 void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
     auto lastPointer = std::make_shared<Vec2>(960.0f, 540.0f);
     auto number = [](const std::string& s) { return static_cast<float>(std::atof(s.c_str())); };
-    runner.addCommand("press", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
-                                                                      std::string&) {
-        *lastPointer = {number(c.words[0]), number(c.words[1])};
-        pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
-        runner.frame();
-        return true;
-    });
-    runner.addCommand("move", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
-                                                                     std::string&) {
-        *lastPointer = {number(c.words[0]), number(c.words[1])};
-        pointer(host, InputEvent::Kind::PointerMove, *lastPointer);
-        runner.frame();
-        return true;
-    });
-    runner.addCommand("release", [&host, &runner, lastPointer](const ScenarioCommand&,
-                                                               std::string&) {
-        pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
-        runner.frame();
-        return true;
-    });
+    runner.addCommand(
+        "press", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
+            *lastPointer = {number(c.words[0]), number(c.words[1])};
+            pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
+            runner.frame();
+            return true;
+        });
+    runner.addCommand(
+        "move", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
+            *lastPointer = {number(c.words[0]), number(c.words[1])};
+            pointer(host, InputEvent::Kind::PointerMove, *lastPointer);
+            runner.frame();
+            return true;
+        });
+    runner.addCommand("release",
+                      [&host, &runner, lastPointer](const ScenarioCommand&, std::string&) {
+                          pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
+                          runner.frame();
+                          return true;
+                      });
     runner.addCommand("key", [&host, &runner](const ScenarioCommand& c, std::string&) {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
@@ -131,55 +131,56 @@ void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
         runner.frame();
         return true;
     });
-    runner.addCommand("click", [&host, &runner, lastPointer](const ScenarioCommand& c,
-                                                             std::string& error) {
-        FieldPath path(host.runtime());
-        Object* target = path.target(c.rest, error);
-        if (!target) return false;
-        Button* button = dynamic_cast<Button*>(target);
-        if (auto* o = dynamic_cast<GameObject*>(target)) button = o->getComponent<Button>();
-        if (auto* comp = dynamic_cast<Component*>(target); comp && !button)
-            button = comp->gameObject().getComponent<Button>();
-        if (!button || !button->gameObject().activeInHierarchy()) {
-            error = "'" + c.rest + "' is not an active button";
-            return false;
-        }
-        const Vec2 centre = host.ui().findButtonCenter(*button);
-        *lastPointer = centre;
-        pointer(host, InputEvent::Kind::PointerDown, centre);
-        runner.frame();
-        pointer(host, InputEvent::Kind::PointerUp, centre);
-        runner.frame();
-        return true;
-    });
-    runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
-                                                                    std::string& error) {
-        // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
-        // STRENGTH = (length - 1) / 5, in world units through the main camera.
-        const Camera* cam = Camera::main();
-        if (!cam) {
-            error = "aim needs a camera in the scene";
-            return false;
-        }
-        const float angle = number(c.words[0]) * kDegToRad;
-        const float strength = number(c.words[1]);
-        const float worldLength = strength * 5.0f + 1.0f;
-        const float unitsPerCanvasPixel = 2.0f * cam->orthographicSize / 1080.0f;
-        const float pixels = worldLength / unitsPerCanvasPixel;
-        const Vec2 start = freePoint(host);
-        // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
-        const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
-        pointer(host, InputEvent::Kind::PointerDown, start);
-        runner.frame();
-        for (int i = 0; i < 3; ++i) {
-            pointer(host, InputEvent::Kind::PointerMove, end);
+    runner.addCommand("click",
+                      [&host, &runner, lastPointer](const ScenarioCommand& c, std::string& error) {
+                          FieldPath path(host.runtime());
+                          Object* target = path.target(c.rest, error);
+                          if (!target) return false;
+                          Button* button = dynamic_cast<Button*>(target);
+                          if (auto* o = dynamic_cast<GameObject*>(target))
+                              button = o->getComponent<Button>();
+                          if (auto* comp = dynamic_cast<Component*>(target); comp && !button)
+                              button = comp->gameObject().getComponent<Button>();
+                          if (!button || !button->gameObject().activeInHierarchy()) {
+                              error = "'" + c.rest + "' is not an active button";
+                              return false;
+                          }
+                          const Vec2 centre = host.ui().findButtonCenter(*button);
+                          *lastPointer = centre;
+                          pointer(host, InputEvent::Kind::PointerDown, centre);
+                          runner.frame();
+                          pointer(host, InputEvent::Kind::PointerUp, centre);
+                          runner.frame();
+                          return true;
+                      });
+    runner.addCommand(
+        "aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string& error) {
+            // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
+            // STRENGTH = (length - 1) / 5, in world units through the main camera.
+            const Camera* cam = Camera::main();
+            if (!cam) {
+                error = "aim needs a camera in the scene";
+                return false;
+            }
+            const float angle = number(c.words[0]) * kDegToRad;
+            const float strength = number(c.words[1]);
+            const float worldLength = strength * 5.0f + 1.0f;
+            const float unitsPerCanvasPixel = 2.0f * cam->orthographicSize / 1080.0f;
+            const float pixels = worldLength / unitsPerCanvasPixel;
+            const Vec2 start = freePoint(host);
+            // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
+            const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
+            pointer(host, InputEvent::Kind::PointerDown, start);
             runner.frame();
-        }
-        pointer(host, InputEvent::Kind::PointerUp, end);
-        runner.frame();
-        *lastPointer = end;
-        return true;
-    });
+            for (int i = 0; i < 3; ++i) {
+                pointer(host, InputEvent::Kind::PointerMove, end);
+                runner.frame();
+            }
+            pointer(host, InputEvent::Kind::PointerUp, end);
+            runner.frame();
+            *lastPointer = end;
+            return true;
+        });
 }
 
 bool saveScreenshot(GameHost& host, const std::string& path) {

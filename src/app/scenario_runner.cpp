@@ -21,7 +21,9 @@ ScenarioRunner::~ScenarioRunner() {
     host_.analytics().listener = nullptr;
 }
 
-void ScenarioRunner::print(const Json& line) { out_ << line.dump() << '\n'; }
+void ScenarioRunner::print(const Json& line) {
+    out_ << line.dump() << '\n';
+}
 
 void ScenarioRunner::frame() {
     wall_.advanceMs(kFrameSeconds * 1000.0);
@@ -159,7 +161,8 @@ void ScenarioRunner::expectation(const ScenarioCommand& c) {
         if (!go)
             if (auto* comp = dynamic_cast<Component*>(o)) go = &comp->gameObject();
         const bool active = go && !go->destroyed() && go->activeInHierarchy();
-        if (active != (k == "active")) fail(c, go ? Json(active ? "active" : "inactive") : Json(error));
+        if (active != (k == "active"))
+            fail(c, go ? Json(active ? "active" : "inactive") : Json(error));
     } else if (k == "scene") {
         if (rt.activeScene().name() != c.rest) fail(c, rt.activeScene().name());
     } else if (k == "event") {

@@ -32,7 +32,9 @@ public:
     // Commands served by other layers (pointer, keys, ads, push): the handler
     // returns false with an error for a line it cannot carry out.
     using Handler = std::function<bool(const ScenarioCommand&, std::string& error)>;
-    void addCommand(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+    void addCommand(const std::string& name, Handler handler) {
+        handlers_[name] = std::move(handler);
+    }
 
 private:
     // false: the script must stop with status 2.

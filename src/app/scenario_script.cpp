@@ -178,16 +178,19 @@ bool ScenarioScript::parse(const std::string& text, std::string& error) {
                 if (!more(3) || !kOps.count(c.words[1]) || !isInt(c.words[2]) || !c.rest.empty())
                     return bad("expect pref needs NAME OP INT");
             } else if (k == "pref-str") {
-                if (!more(2) || c.words[1] != "==") return bad("expect pref-str needs NAME == TEXT");
+                if (!more(2) || c.words[1] != "==")
+                    return bad("expect pref-str needs NAME == TEXT");
             } else if (k == "field") {
-                if (!more(2) || !kOps.count(c.words[1])) return bad("expect field needs FIELD OP VALUE");
+                if (!more(2) || !kOps.count(c.words[1]))
+                    return bad("expect field needs FIELD OP VALUE");
             } else if (k == "active" || k == "inactive" || k == "scene" || k == "log" ||
                        k == "no-event") {
                 more(0);
                 if (c.rest.empty()) return bad("expect " + k + " needs an argument");
             } else if (k == "event") {
                 if (!more(1)) return bad("expect event needs NAME [COUNT]");
-                if (!c.rest.empty() && !isInt(c.rest)) return bad("expect event COUNT must be a number");
+                if (!c.rest.empty() && !isInt(c.rest))
+                    return bad("expect event COUNT must be a number");
             } else {
                 return bad("unknown expectation '" + k + "'");
             }

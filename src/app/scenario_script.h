@@ -7,12 +7,12 @@
 namespace rb {
 
 struct ScenarioCommand {
-    int line = 0;          // 1-based line number in the script
-    std::string text;      // the line as written, for messages
-    std::string name;      // "load", "expect", "pref", ...
-    std::string what;      // for expect: "pref", "field", "active", ...
+    int line = 0;                    // 1-based line number in the script
+    std::string text;                // the line as written, for messages
+    std::string name;                // "load", "expect", "pref", ...
+    std::string what;                // for expect: "pref", "field", "active", ...
     std::vector<std::string> words;  // the words after name (and what)
-    std::string rest;      // the rest of the line after the fixed words, unquoted
+    std::string rest;                // the rest of the line after the fixed words, unquoted
 };
 
 class ScenarioScript {

@@ -10,7 +10,9 @@ namespace {
 AudioOutput* currentOutput = nullptr;
 }
 
-void AudioSource::setOutput(AudioOutput* output) { currentOutput = output; }
+void AudioSource::setOutput(AudioOutput* output) {
+    currentOutput = output;
+}
 
 AudioOutput& AudioSource::output() {
     static NullAudioOutput silent;
@@ -27,13 +29,18 @@ void AudioSource::onEnabled() {
     if (playOnEnable) play();
 }
 
-void AudioSource::play() { playOneShot(clip, 1); }
+void AudioSource::play() {
+    playOneShot(clip, 1);
+}
 
 void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
     ++played_;
-    if (const auto c = SoundLibrary::shared().find(clipName)) output().play(*c, volume * volumeScale);
+    if (const auto c = SoundLibrary::shared().find(clipName))
+        output().play(*c, volume * volumeScale);
 }
 
-void registerAudioComponents(ComponentTypes& types) { types.add<AudioSource>("AudioSource"); }
+void registerAudioComponents(ComponentTypes& types) {
+    types.add<AudioSource>("AudioSource");
+}
 
 }  // namespace rb

@@ -23,8 +23,12 @@ std::shared_ptr<void> detail::keepAliveOf(Object& self) {
     return both;
 }
 
-AsyncScheduler* AsyncScheduler::current() { return currentAsync; }
-void AsyncScheduler::setCurrent(AsyncScheduler* s) { currentAsync = s; }
+AsyncScheduler* AsyncScheduler::current() {
+    return currentAsync;
+}
+void AsyncScheduler::setCurrent(AsyncScheduler* s) {
+    currentAsync = s;
+}
 
 AsyncScheduler::~AsyncScheduler() {
     if (currentAsync == this) currentAsync = nullptr;
@@ -38,7 +42,9 @@ void AsyncScheduler::waitMs(std::coroutine_handle<> h, std::int64_t ms) {
     timed_.push_back({now_ + std::max<std::int64_t>(ms, 0), seq_++, h});
 }
 
-void AsyncScheduler::resumeSoon(std::coroutine_handle<> h) { ready_.push_back(h); }
+void AsyncScheduler::resumeSoon(std::coroutine_handle<> h) {
+    ready_.push_back(h);
+}
 
 void AsyncScheduler::resumeDue(std::int64_t nowMs) {
     now_ = nowMs;

@@ -62,7 +62,7 @@ public:
 
         promise_type() = default;
         template <class Self, class... Args>
-            requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
         explicit promise_type(Self& self, Args&&...) : keepAlive(detail::keepAliveOf(self)) {}
 
         Async get_return_object() { return Async(finished); }

@@ -17,8 +17,8 @@ public:
     // Callbacks, in the order the runtime calls them in a frame.
     virtual void onFirstFrame() {}
     virtual void onPhysicsStep() {}
-    virtual void onCollision(const Collision2D&) {}   // also when disabled
-    virtual void onTriggerEnter(Collider2D&) {}       // also when disabled
+    virtual void onCollision(const Collision2D&) {}  // also when disabled
+    virtual void onTriggerEnter(Collider2D&) {}      // also when disabled
     virtual void onUpdate() {}
     virtual void onAfterUpdate() {}
     // A press on this object's collider or UI rectangle.

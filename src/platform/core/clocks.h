@@ -38,7 +38,10 @@ class ManualWallClock final : public WallClock {
 public:
     std::int64_t nowMs() const override { return ms_; }
     void advanceMs(double ms);
-    void set(std::int64_t ms) { ms_ = ms; fraction_ = 0; }
+    void set(std::int64_t ms) {
+        ms_ = ms;
+        fraction_ = 0;
+    }
 
 private:
     std::int64_t ms_ = 0;

@@ -5,7 +5,9 @@
 
 namespace rb {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

@@ -44,8 +44,8 @@ private:
     friend class ContentLibrary;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;       // onCreated has run
-    bool enabledHook_ = false;   // onEnabled ran without a matching onDisabled
+    bool created_ = false;      // onCreated has run
+    bool enabledHook_ = false;  // onEnabled ran without a matching onDisabled
     bool destroyQueued_ = false;
 
 protected:

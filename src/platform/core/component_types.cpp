@@ -29,6 +29,8 @@ AssetTypes& AssetTypes::shared() {
     return types;
 }
 
-void registerCoreComponents(ComponentTypes& types) { types.add<Transform>("Transform"); }
+void registerCoreComponents(ComponentTypes& types) {
+    types.add<Transform>("Transform");
+}
 
 }  // namespace rb

@@ -57,12 +57,16 @@ public:
         if (j.contains("ref") && j["ref"].is_string()) {
             Object* o = resolvePath(j["ref"].get<std::string>(), error);
             if (!o || !j.contains("component")) return o;
-            const std::string type = j["component"].is_string() ? j["component"].get<std::string>() : "";
+            const std::string type =
+                j["component"].is_string() ? j["component"].get<std::string>() : "";
             Component* c = findComponentByType(*static_cast<GameObject*>(o), type);
-            if (!c) error = "object '" + j["ref"].get<std::string>() + "' has no component '" + type + "'";
+            if (!c)
+                error =
+                    "object '" + j["ref"].get<std::string>() + "' has no component '" + type + "'";
             return c;
         }
-        error = "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " + j.dump();
+        error =
+            "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " + j.dump();
         return nullptr;
     }
 
@@ -127,11 +131,11 @@ bool readVec3(const Json& j, Vec3& v, float defaultZ) {
 // Content names become file names under assets/: letters, digits, spaces,
 // '_', '-', '(' and ')' only, so that no name reaches outside its folder.
 bool validContentName(const std::string& name, std::string& error) {
-    const bool ok = !name.empty() && name.size() <= 100 &&
-                    std::all_of(name.begin(), name.end(), [](unsigned char c) {
-                        return std::isalnum(c) || c == '_' || c == '-' || c == ' ' || c == '(' ||
-                               c == ')';
-                    });
+    const bool ok =
+        !name.empty() && name.size() <= 100 &&
+        std::all_of(name.begin(), name.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '-' || c == ' ' || c == '(' || c == ')';
+        });
     if (!ok) error = "'" + name + "' is not a content name";
     return ok;
 }
@@ -185,13 +189,11 @@ bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& e
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {"name",     "tag",        "layer",    "active",
-                                            "static",   "position",   "rotation", "scale",
-                                            "components", "children", "template", "set",
-                                            "note"};
+const std::set<std::string> kObjectKeys = {
+    "name",  "tag",        "layer",    "active",   "static", "position", "rotation",
+    "scale", "components", "children", "template", "set",    "note"};
 
 }  // namespace
-
 
 bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::string& error) {
     if (!validContentName(name, error)) return false;
@@ -259,8 +261,8 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
         }
         Component* c = findComponentByType(*target, rest.substr(0, dot));
         if (!c) {
-            error = label + ": object '" + ov.where + "': override '" + ov.key + "': no component '" +
-                    rest.substr(0, dot) + "'";
+            error = label + ": object '" + ov.where + "': override '" + ov.key +
+                    "': no component '" + rest.substr(0, dot) + "'";
             into.roots_.clear();
             return false;
         }
@@ -269,8 +271,8 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
         Fields f(Fields::Mode::Load, patch, &codec);
         c->reflect(f);
         if (!f.errors().empty()) {
-            error = label + ": object '" + ov.where + "': override '" + ov.key + "': " +
-                    f.errors().front();
+            error = label + ": object '" + ov.where + "': override '" + ov.key +
+                    "': " + f.errors().front();
             into.roots_.clear();
             return false;
         }
@@ -290,8 +292,8 @@ bool ContentLibrary::checkFieldNames(Component& c, const Json& fields, std::stri
     return true;
 }
 
-std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, const Json& j,
-                                                       Build& b, const std::string& parentPath) {
+std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, const Json& j, Build& b,
+                                                       const std::string& parentPath) {
     if (!j.is_object()) {
         b.fail(parentPath, "expected an object description, got " + j.dump());
         return nullptr;
@@ -332,9 +334,8 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         o->setTag(j["tag"].get<std::string>());
     }
     if (j.contains("layer")) {
-        const int layer = j["layer"].is_string()
-                              ? Layers::shared().indexOf(j["layer"].get<std::string>())
-                              : -1;
+        const int layer =
+            j["layer"].is_string() ? Layers::shared().indexOf(j["layer"].get<std::string>()) : -1;
         if (layer < 0) {
             b.fail(where, "unknown layer " + j["layer"].dump());
             return nullptr;

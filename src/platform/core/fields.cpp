@@ -17,7 +17,9 @@ std::string prettyTypeName(const std::type_info& type) {
     return out;
 }
 
-GameObject& refOwner(Component& c) { return c.gameObject(); }
+GameObject& refOwner(Component& c) {
+    return c.gameObject();
+}
 
 void Fields::error(const std::string& what) {
     std::string where;

@@ -125,10 +125,15 @@ private:
 // Enumerations name their values with a free function found by lookup:
 //     constexpr auto enumNames(TypeLine) { return std::array{"Arrow", "Bomb", ...}; }
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T t) { enumNames(t); };
+concept NamedEnum = std::is_enum_v<T> && requires(T t) {
+    enumNames(t);
+};
 
 template <class T>
-concept Record = requires(T& t, Fields& f) { t.reflect(f); } && !std::is_base_of_v<Object, T>;
+concept Record = requires(T& t, Fields& f) {
+    t.reflect(f);
+}
+&&!std::is_base_of_v<Object, T>;
 
 template <>
 struct FieldCodec<bool> {

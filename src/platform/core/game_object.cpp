@@ -16,7 +16,9 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::scene_live() const { return scene_ && scene_->live(); }
+bool GameObject::scene_live() const {
+    return scene_ && scene_->live();
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;

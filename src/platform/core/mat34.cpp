@@ -31,7 +31,9 @@ Mat34 Mat34::operator*(const Mat34& o) const {
     return out;
 }
 
-Vec3 Mat34::apply(Vec3 p) const { return applyVector(p) + t; }
+Vec3 Mat34::apply(Vec3 p) const {
+    return applyVector(p) + t;
+}
 
 Vec3 Mat34::applyVector(Vec3 v) const {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,

@@ -20,10 +20,7 @@ public:
     Ref(T* target) { reset(target); }
     Ref(T& target) { reset(&target); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        reset(other.get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
 
     T* get() const {
         if (!raw_) return nullptr;

@@ -12,8 +12,12 @@ RoutineState::~RoutineState() {
     if (handle) handle.destroy();
 }
 
-RoutineScheduler* RoutineScheduler::current() { return currentScheduler; }
-void RoutineScheduler::setCurrent(RoutineScheduler* s) { currentScheduler = s; }
+RoutineScheduler* RoutineScheduler::current() {
+    return currentScheduler;
+}
+void RoutineScheduler::setCurrent(RoutineScheduler* s) {
+    currentScheduler = s;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     if (currentScheduler == this) currentScheduler = nullptr;

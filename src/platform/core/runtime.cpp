@@ -16,7 +16,9 @@ Runtime& Runtime::current() {
     if (!currentRuntime) std::abort();  // behaviours run only inside a runtime
     return *currentRuntime;
 }
-bool Runtime::exists() { return currentRuntime != nullptr; }
+bool Runtime::exists() {
+    return currentRuntime != nullptr;
+}
 
 Runtime::Runtime(RuntimeConfig config)
     : systemWall_(std::make_unique<SystemWallClock>()),
@@ -54,9 +56,13 @@ void Runtime::setWallClock(const WallClock* c) {
     wallClock_ = c ? c : systemWall_.get();
     async_.setNow(wallClock_->nowMs());
 }
-void Runtime::setDeviceClock(const DeviceClock* c) { deviceClock_ = c ? c : systemDevice_.get(); }
+void Runtime::setDeviceClock(const DeviceClock* c) {
+    deviceClock_ = c ? c : systemDevice_.get();
+}
 
-void Runtime::removeSubsystem(Subsystem* s) { std::erase(subsystems_, s); }
+void Runtime::removeSubsystem(Subsystem* s) {
+    std::erase(subsystems_, s);
+}
 
 // ---------------------------------------------------------------- frame
 

@@ -40,8 +40,8 @@ class PrefStore;
 class ContentLibrary;
 
 struct RuntimeConfig {
-    std::string assetsDir;  // where build.json, scenes/ and templates/ live
-    PrefStore* prefs = nullptr;          // required; owned by the caller
+    std::string assetsDir;                 // where build.json, scenes/ and templates/ live
+    PrefStore* prefs = nullptr;            // required; owned by the caller
     const WallClock* wallClock = nullptr;  // default: system clock
     const DeviceClock* deviceClock = nullptr;
     int screenWidth = 1920;  // display size in pixels
@@ -218,7 +218,11 @@ private:
 };
 
 // Shorthands for behaviour code.
-inline Runtime& runtime() { return Runtime::current(); }
-inline float deltaTime() { return Runtime::current().time().deltaTime(); }
+inline Runtime& runtime() {
+    return Runtime::current();
+}
+inline float deltaTime() {
+    return Runtime::current().time().deltaTime();
+}
 
 }  // namespace rb

@@ -7,12 +7,12 @@ namespace rb {
 constexpr float kFixedStep = 0.02f;  // seconds of game time per physics step
 
 struct Time {
-    double gameTime = 0;          // scaled seconds since the runtime started
-    double realTime = 0;          // unscaled seconds since the runtime started
-    float frameTime = 0;          // scaled seconds of the current frame
+    double gameTime = 0;  // scaled seconds since the runtime started
+    double realTime = 0;  // unscaled seconds since the runtime started
+    float frameTime = 0;  // scaled seconds of the current frame
     float unscaledFrameTime = 0;
     float timeScale = 1;
-    double sceneLoadedAt = 0;     // game time when the active scene was loaded
+    double sceneLoadedAt = 0;  // game time when the active scene was loaded
     long long frameCount = 0;
     bool inPhysicsStep = false;
 

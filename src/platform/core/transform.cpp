@@ -47,8 +47,12 @@ const Vec3& Transform::worldEuler() const {
     return worldEuler_;
 }
 
-Vec3 Transform::position() const { return localToWorld().t; }
-Vec3 Transform::eulerAngles() const { return worldEuler(); }
+Vec3 Transform::position() const {
+    return localToWorld().t;
+}
+Vec3 Transform::eulerAngles() const {
+    return worldEuler();
+}
 
 Vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -119,15 +123,21 @@ void Transform::setParent(Transform* newParent, bool worldStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject().children().size());
+}
 
 Transform* Transform::child(int index) const {
     const auto& ch = gameObject().children();
     return index >= 0 && index < static_cast<int>(ch.size()) ? &ch[index]->transform() : nullptr;
 }
 
-int Transform::siblingIndex() const { return gameObject().indexInParent(); }
-void Transform::setSiblingIndex(int index) { gameObject().moveToIndex(index); }
+int Transform::siblingIndex() const {
+    return gameObject().indexInParent();
+}
+void Transform::setSiblingIndex(int index) {
+    gameObject().moveToIndex(index);
+}
 
 Transform* Transform::find(std::string_view path) const {
     const GameObject* at = &gameObject();

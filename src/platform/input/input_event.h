@@ -11,16 +11,16 @@ struct InputEvent {
         PointerDown,  // mouse button 0 pressed
         PointerMove,
         PointerUp,
-        TouchDown,    // a finger; id tells which
+        TouchDown,  // a finger; id tells which
         TouchMove,
         TouchUp,
-        Key,          // a key pressed; key holds its name ("Escape", "G", "F11")
-        Resize,       // the window's drawable size changed; pos holds (w, h)
+        Key,     // a key pressed; key holds its name ("Escape", "G", "F11")
+        Resize,  // the window's drawable size changed; pos holds (w, h)
         Quit,
     };
     Kind kind = Kind::PointerMove;
-    Vec2 pos;         // window pixels, origin top left, y down
-    long long id = 0; // finger id for touches
+    Vec2 pos;          // window pixels, origin top left, y down
+    long long id = 0;  // finger id for touches
     std::string key;
 };
 

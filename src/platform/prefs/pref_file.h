@@ -25,7 +25,7 @@ using SqliteDb = std::unique_ptr<sqlite3, SqliteFree>;
 using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFree>;
 
 class PrefFile {
-  public:
+public:
     enum class Failure {
         none,
         unreadable,   // the content is not a store: garbage, truncated, wrong table shape
@@ -39,7 +39,7 @@ class PrefFile {
     // says why.
     bool write(const std::vector<PrefRow>& rows, std::string& error);
 
-  private:
+private:
     PrefFile(SqliteDb db, SqliteStmt upsert) : db_(std::move(db)), upsert_(std::move(upsert)) {}
 
     SqliteDb db_;  // declared first so that statements are finalized before it closes

@@ -17,7 +17,7 @@
 namespace rb {
 
 class PrefStore {
-  public:
+public:
     // Called from the constructor, and from the writer thread when a save fails.
     // Without one, lines go to stderr.
     using LogFn = std::function<void(const std::string&)>;
@@ -51,7 +51,7 @@ class PrefStore {
     static std::string defaultDataDir();
     static constexpr const char* kFileName = "prefs.sqlite";
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -25,13 +25,13 @@ enum class TextAlign { Left, Center, Right };
 
 struct DrawText {
     std::string text;
-    Vec2 topLeft;         // box the text is laid out in
+    Vec2 topLeft;  // box the text is laid out in
     Vec2 size;
     float pixelSize = 32;  // font height in pixels
     Color color;
     TextAlign align = TextAlign::Center;
     bool bold = true;
-    float outline = 0;     // outline width in pixels, drawn in outlineColor
+    float outline = 0;  // outline width in pixels, drawn in outlineColor
     Color outlineColor{0, 0, 0, 1};
 };
 
@@ -43,7 +43,7 @@ struct DrawCommand {
 class DrawList {
 public:
     Color clearColor{0.4f, 0.6f, 0.9f, 1};
-    int width = 1280;   // window size in pixels
+    int width = 1280;  // window size in pixels
     int height = 720;
 
     void clear() {

@@ -18,7 +18,7 @@ struct PictureInfo {
     Vec2 pivot{0.5f, 0.5f};     // 0..1 from the bottom left
     // Nine-slice borders in pixels (left, bottom, right, top); all 0 = stretch whole.
     float border[4] = {0, 0, 0, 0};
-    int version = 0;            // raised when the image is replaced
+    int version = 0;  // raised when the image is replaced
 };
 
 class PictureLibrary {

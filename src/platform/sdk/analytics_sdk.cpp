@@ -37,6 +37,8 @@ AnalyticsSdk& AnalyticsSdk::current() {
     return currentSdk ? *currentSdk : fallback;
 }
 
-void AnalyticsSdk::setCurrent(AnalyticsSdk* sdk) { currentSdk = sdk; }
+void AnalyticsSdk::setCurrent(AnalyticsSdk* sdk) {
+    currentSdk = sdk;
+}
 
 }  // namespace rb

@@ -2,8 +2,8 @@
 // The analytics SDK stand-in: sends an event by name. Each event is appended
 // as a JSON line to a file in the data directory and kept in memory for the
 // session.
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -105,8 +105,8 @@ TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
     for (const auto& c : cases) {
         Scene scene("T", -1, false);
         std::string error;
-        EXPECT_FALSE(runtime->content().buildSceneFromJson(Json::parse(c.json), "t.json", scene,
-                                                           error))
+        EXPECT_FALSE(
+            runtime->content().buildSceneFromJson(Json::parse(c.json), "t.json", scene, error))
             << c.json;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_NE(error.find("t.json"), std::string::npos) << error;

@@ -19,11 +19,13 @@ TEST_F(RuntimeTest, SpawnRunsCreatedAndEnabledBeforeReturningParentFirst) {
     GameObject* tmpl = runtime->content().addTemplate("Pair", R"({
         "name": "Parent", "components": [{"type": "Probe", "label": "parent"}],
         "children": [{"name": "Child", "components": [{"type": "Probe", "label": "child"}]}]
-    })"_json, error);
+    })"_json,
+                                                      error);
     ASSERT_TRUE(tmpl) << error;
 
     GameObject& copy = runtime->instantiate(*tmpl);
-    EXPECT_EQ(take(), (Strings{"parent:created", "parent:enabled", "child:created", "child:enabled"}));
+    EXPECT_EQ(take(),
+              (Strings{"parent:created", "parent:enabled", "child:created", "child:enabled"}));
     EXPECT_EQ(copy.name().rfind("Parent", 0), 0u);
     EXPECT_TRUE(copy.activeInHierarchy());
 
@@ -38,7 +40,8 @@ TEST_F(RuntimeTest, ChildDeactivatedByParentsCreatedGetsNoCallbacks) {
     GameObject* tmpl = runtime->content().addTemplate("Pair2", R"({
         "name": "Parent", "components": [{"type": "Probe", "label": "parent"}],
         "children": [{"name": "Child", "components": [{"type": "Probe", "label": "child"}]}]
-    })"_json, error);
+    })"_json,
+                                                      error);
     ASSERT_TRUE(tmpl) << error;
     Probe::createdHooks()["parent"] = [](Probe& p) {
         p.gameObject().transform().child(0)->gameObject().setActive(false);
@@ -60,7 +63,7 @@ TEST_F(RuntimeTest, FirstFrameComesBeforeFirstStepAndUpdateAfterUpdatesLast) {
     // Two frames of 0.03 s: each runs one physics step.
     frame(0.03f);
     const Strings j = take();
-    const Strings expected{"a:first", "b:first", "a:step",  "b:step",
+    const Strings expected{"a:first",  "b:first",  "a:step",  "b:step",
                            "a:update", "b:update", "a:after", "b:after"};
     EXPECT_EQ(j, expected);
 }

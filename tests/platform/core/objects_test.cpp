@@ -69,7 +69,8 @@ TEST_F(RuntimeTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
         "name": "Rig",
         "components": [{"type": "Probe", "label": "root", "other": "Arm", "otherProbe": "Arm"}],
         "children": [{"name": "Arm", "components": [{"type": "Probe", "label": "arm", "count": 3}]}]
-    })"_json, error);
+    })"_json,
+                                                      error);
     ASSERT_TRUE(tmpl) << error;
     tmpl->transform().child(0)->gameObject().getComponent<Probe>()->other = &outside;
 

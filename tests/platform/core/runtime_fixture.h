@@ -33,7 +33,8 @@ public:
     void note(const std::string& what) { journal().push_back(label + ":" + what); }
     void onCreated() override {
         note("created");
-        if (const auto it = createdHooks().find(label); it != createdHooks().end()) it->second(*this);
+        if (const auto it = createdHooks().find(label); it != createdHooks().end())
+            it->second(*this);
     }
     void onEnabled() override { note("enabled"); }
     void onDisabled() override { note("disabled"); }

@@ -116,7 +116,9 @@ TEST_F(RuntimeTest, AsyncContinuationOfDestroyedObjectRunsWithoutTouchingFreedMe
     EXPECT_EQ(take(), (Strings{"wall 50 Doomed"}));
 }
 
-Async awaitInto(Task<int> t, int& out) { out = co_await t; }
+Async awaitInto(Task<int> t, int& out) {
+    out = co_await t;
+}
 
 TEST_F(RuntimeTest, AsyncStepAwaitsATaskCompletedFromAnotherThread) {
     Task<int> task;

@@ -163,7 +163,7 @@ TEST(PrefStore, AnUnusableLocationFallsBackToMemory) {
 }
 
 class EnvVar {
-  public:
+public:
     explicit EnvVar(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) saved_ = v;
     }
@@ -182,7 +182,7 @@ class EnvVar {
         }
     }
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> saved_;
 };

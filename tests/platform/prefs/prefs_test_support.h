@@ -21,7 +21,7 @@ inline std::string numbered(std::string_view prefix, long long i) {
 }
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
@@ -38,13 +38,13 @@ class TempDir {
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 // The writer thread may log too, hence the lock.
 class LogLines {
-  public:
+public:
     PrefStore::LogFn fn() {
         return [this](const std::string& line) {
             const std::lock_guard lock(mutex_);
@@ -56,7 +56,7 @@ class LogLines {
         return lines_;
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
