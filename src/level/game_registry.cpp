@@ -10,6 +10,7 @@
 #include "level/SoundControl.h"
 #include "level/StarsForLeveling.h"
 #include "level/UpdateLevelButton.h"
+#include "progress/ComingSoon.h"
 #include "progress/FirstOpen.h"
 #include "progress/MenuPlay.h"
 #include "projectiles/Arrow2.h"
@@ -43,6 +44,7 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<MenuPlay>("MenuPlay");
     // Aiming and shooting.
     types.add<TouchLine>("TouchLine");
+    types.add<ComingSoon>("ComingSoon");
     types.add<PlayerController>("PlayerController",
                                 [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });
     types.add<LineBatton>("LineBatton");

@@ -1,0 +1,12 @@
+#include "progress/ComingSoon.h"
+
+#include "platform/core/fields.h"
+#include "platform/core/runtime.h"
+
+void ComingSoon::reflect(rb::Fields& f) {
+    f.operation("HomeButton", [this] { HomeButton(); });
+}
+
+void ComingSoon::HomeButton() {
+    rb::runtime().loadScene("MainMenu");
+}
