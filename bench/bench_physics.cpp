@@ -107,57 +107,49 @@ private:
     std::unique_ptr<rb::PhysicsWorld> physics_;
 };
 
-void BM_RawBox2dStep(benchmark::State& state) {
-    std::unique_ptr<b2World> world;
-    int step = kStepsPerDrop;
+// Steps a freshly built scene, rebuilding it (untimed) every kStepsPerDrop
+// steps so that every timed step has boxes falling and piling up.
+template <class Make, class Step>
+void stepFallingScene(benchmark::State& state, Make make, Step step) {
+    decltype(make()) scene;
+    int steps = kStepsPerDrop;
     for (auto _ : state) {
-        if (step == kStepsPerDrop) {
+        if (steps == kStepsPerDrop) {
             state.PauseTiming();
-            world = rawScene(false);
-            step = 0;
+            scene.reset();
+            scene = make();
+            steps = 0;
             state.ResumeTiming();
         }
-        world->Step(rb::kFixedStep, rb::physics::kVelocityIterations,
-                    rb::physics::kPositionIterations);
-        ++step;
+        step(*scene);
+        ++steps;
     }
+}
+
+void BM_RawBox2dStep(benchmark::State& state) {
+    stepFallingScene(
+        state, [] { return rawScene(false); },
+        [](b2World& world) {
+            world.Step(rb::kFixedStep, rb::physics::kVelocityIterations,
+                       rb::physics::kPositionIterations);
+        });
 }
 BENCHMARK(BM_RawBox2dStep)->Unit(benchmark::kMicrosecond);
 
 // One whole frame of 0.02 s: exactly one fixed step, with the behaviours'
 // callbacks and the runtime's other phases around it.
 void BM_EngineFixedStep(benchmark::State& state) {
-    std::unique_ptr<EngineScene> scene;
-    int step = kStepsPerDrop;
-    for (auto _ : state) {
-        if (step == kStepsPerDrop) {
-            state.PauseTiming();
-            scene.reset();
-            scene = std::make_unique<EngineScene>(false);
-            step = 0;
-            state.ResumeTiming();
-        }
-        scene->runtime().runFrame(rb::kFixedStep);
-        ++step;
-    }
+    stepFallingScene(
+        state, [] { return std::make_unique<EngineScene>(false); },
+        [](EngineScene& scene) { scene.runtime().runFrame(rb::kFixedStep); });
 }
 BENCHMARK(BM_EngineFixedStep)->Unit(benchmark::kMicrosecond);
 
 // The bridge's step alone: sync, forces, Box2D, write-back, sweep, delivery.
 void BM_BridgePhysicsStep(benchmark::State& state) {
-    std::unique_ptr<EngineScene> scene;
-    int step = kStepsPerDrop;
-    for (auto _ : state) {
-        if (step == kStepsPerDrop) {
-            state.PauseTiming();
-            scene.reset();
-            scene = std::make_unique<EngineScene>(false);
-            step = 0;
-            state.ResumeTiming();
-        }
-        scene->physics().physicsStep(rb::kFixedStep);
-        ++step;
-    }
+    stepFallingScene(
+        state, [] { return std::make_unique<EngineScene>(false); },
+        [](EngineScene& scene) { scene.physics().physicsStep(rb::kFixedStep); });
 }
 BENCHMARK(BM_BridgePhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -166,7 +158,9 @@ constexpr int kSettleSteps = 100;
 
 void BM_RawBox2dStepAsleep(benchmark::State& state) {
     const std::unique_ptr<b2World> world = rawScene(true);
-    for (int i = 0; i < kSettleSteps; ++i) world->Step(rb::kFixedStep, 8, 3);
+    for (int i = 0; i < kSettleSteps; ++i)
+        world->Step(rb::kFixedStep, rb::physics::kVelocityIterations,
+                    rb::physics::kPositionIterations);
     for (auto _ : state)
         world->Step(rb::kFixedStep, rb::physics::kVelocityIterations,
                     rb::physics::kPositionIterations);

@@ -72,15 +72,6 @@ bool parseNumber(const std::string& text, double& out) {
     return end && *end == 0 && std::isfinite(out);
 }
 
-Component* componentOfType(GameObject& o, const std::string& type) {
-    if (type == "Transform") return &o.transform();
-    const auto* entry = ComponentTypes::shared().find(type);
-    if (!entry) return nullptr;
-    for (const auto& c : o.components())
-        if (!c->destroyed() && entry->isInstance(*c)) return c.get();
-    return nullptr;
-}
-
 GameObject* findByName(Scene& scene, const std::string& name, bool activeOnly) {
     GameObject* found = nullptr;
     auto visit = [&](auto&& self, GameObject& o) -> void {
@@ -147,7 +138,7 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
             error = "no object at path '" + objPath + "'";
             return false;
         }
-        start.component = componentOfType(*o, type);
+        start.component = ComponentTypes::shared().findOn(*o, type);
         if (!start.component) {
             error = "object '" + objPath + "' has no " + type;
             return false;
@@ -158,7 +149,7 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
             auto visit = [&](auto&& self, GameObject& o) -> void {
                 if (start.component || o.destroyed() || (activeOnly && !o.activeInHierarchy()))
                     return;
-                start.component = componentOfType(o, type);
+                start.component = ComponentTypes::shared().findOn(o, type);
                 for (const auto& ch : o.children()) self(self, *ch);
             };
             for (const auto& r : runtime_.activeScene().roots()) visit(visit, *r);

@@ -103,20 +103,17 @@ Vec2 freePoint(GameHost& host) {
 void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
     auto lastPointer = std::make_shared<Vec2>(960.0f, 540.0f);
     auto number = [](const std::string& s) { return static_cast<float>(std::atof(s.c_str())); };
-    runner.addCommand(
-        "press", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
+    // press X Y and move X Y: one pointer event at that point, then a frame.
+    for (const auto& [name, kind] : {std::pair{"press", InputEvent::Kind::PointerDown},
+                                     std::pair{"move", InputEvent::Kind::PointerMove}}) {
+        runner.addCommand(name, [&host, &runner, lastPointer, number, kind = kind](
+                                    const ScenarioCommand& c, std::string&) {
             *lastPointer = {number(c.words[0]), number(c.words[1])};
-            pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
+            pointer(host, kind, *lastPointer);
             runner.frame();
             return true;
         });
-    runner.addCommand(
-        "move", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
-            *lastPointer = {number(c.words[0]), number(c.words[1])};
-            pointer(host, InputEvent::Kind::PointerMove, *lastPointer);
-            runner.frame();
-            return true;
-        });
+    }
     runner.addCommand("release",
                       [&host, &runner, lastPointer](const ScenarioCommand&, std::string&) {
                           pointer(host, InputEvent::Kind::PointerUp, *lastPointer);

@@ -56,20 +56,14 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     Runtime& rt = host_.runtime();
     const std::string& n = c.name;
     if (n == "load") {
-        std::string name = c.rest;
-        if (rt.buildList().indexOf(name) < 0) {
-            char* end = nullptr;
-            const long index = std::strtol(name.c_str(), &end, 10);
-            if (end && *end == 0 && index >= 0 && index < rt.buildList().size())
-                name = rt.buildList().nameAt(static_cast<int>(index));
-        }
         // Scenes outside the build list (the engine demo) load by file name.
+        const int index = rt.buildList().resolve(c.rest);
+        const std::string name = index >= 0 ? rt.buildList().nameAt(index) : c.rest;
         std::string error;
         if (!rt.loadSceneNow(name, &error)) {
-            error_ = rt.buildList().indexOf(name) < 0
-                         ? "line " + std::to_string(c.line) + ": no scene '" + c.rest + "' (" +
-                               error + ")"
-                         : error;
+            error_ = index < 0 ? "line " + std::to_string(c.line) + ": no scene '" + c.rest +
+                                     "' (" + error + ")"
+                               : error;
             return false;
         }
         noteSceneChange();
@@ -178,7 +172,6 @@ void ScenarioRunner::expectation(const ScenarioCommand& c) {
 
 Json ScenarioRunner::dump() {
     Runtime& rt = host_.runtime();
-    std::vector<Object*> table;
     struct DumpCodec final : RefCodec {
         Json encode(Object* target) override {
             if (auto* o = dynamic_cast<GameObject*>(target)) return o->name();

@@ -84,21 +84,33 @@ Image limb(const Look& look, float lengthUnits, bool hand, bool foot) {
     return img;
 }
 
-Image torso(const Look& look, bool ally) {
-    Image img = worldImage(0.3f, 0.9f);
-    Painter p(img);
+// The inked, side-lit body of a stickman or the archer; leaves the painter
+// clipped to it for the details, which the caller pops.
+void bodyShape(Painter& p, const Image& img, const Look& look) {
     const float w = img.width, h = img.height;
     const Vec2 c{w * 0.5f, h * 0.5f};
     const Vec2 half{w * 0.5f - kOutline - 0.5f, h * 0.5f - kOutline - 0.5f};
     const auto shape = [&](Edge e) { return roundRect(c, half, half.x * 0.9f, 0, e); };
     inked(p, shape, sideLit(look, kOutline, w - kOutline));
     p.pushClip(shape(Edge{}));
-    // Belt.
-    const float beltY = h * 0.72f;
-    p.fill(roundRect({c.x, beltY}, {w, 5.5f}, 0), kInk);
-    p.fill(roundRect({c.x, beltY}, {w, 3.5f}, 0), look.dark);
-    p.fill(roundRect({c.x, beltY}, {4, 4}, 1.5f), kInk);
-    p.fill(roundRect({c.x, beltY}, {2.5f, 2.5f}, 1), kGold);
+}
+
+// A belt across the whole width at height y, with a gold buckle.
+void belt(Painter& p, float w, float y, Color strap) {
+    const float cx = w * 0.5f;
+    p.fill(roundRect({cx, y}, {w, 5.5f}, 0), kInk);
+    p.fill(roundRect({cx, y}, {w, 3.5f}, 0), strap);
+    p.fill(roundRect({cx, y}, {4, 4}, 1.5f), kInk);
+    p.fill(roundRect({cx, y}, {2.5f, 2.5f}, 1), kGold);
+}
+
+Image torso(const Look& look, bool ally) {
+    Image img = worldImage(0.3f, 0.9f);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    bodyShape(p, img, look);
+    belt(p, w, h * 0.72f, look.dark);
     if (ally) {
         // A white star badge on the chest.
         const Vec2 s{c.x, h * 0.32f};
@@ -300,19 +312,12 @@ Image archerBody() {
     Image img = worldImage(0.3f, 0.9f);
     Painter p(img);
     const float w = img.width, h = img.height;
-    const Vec2 c{w * 0.5f, h * 0.5f};
-    const Vec2 half{w * 0.5f - kOutline - 0.5f, h * 0.5f - kOutline - 0.5f};
-    const auto shape = [&](Edge e) { return roundRect(c, half, half.x * 0.9f, 0, e); };
-    inked(p, shape, sideLit(tunic, kOutline, w - kOutline));
-    p.pushClip(shape(Edge{}));
+    bodyShape(p, img, tunic);
     // Quiver strap across the chest, a belt, and a hem.
     p.line({0, h * 0.1f}, {w, h * 0.55f}, 7, kInk);
     p.line({0, h * 0.1f}, {w, h * 0.55f}, 4, kLeather);
-    p.fill(roundRect({c.x, h * 0.66f}, {w, 5.5f}, 0), kInk);
-    p.fill(roundRect({c.x, h * 0.66f}, {w, 3.5f}, 0), kLeather);
-    p.fill(roundRect({c.x, h * 0.66f}, {4, 4}, 1.5f), kInk);
-    p.fill(roundRect({c.x, h * 0.66f}, {2.5f, 2.5f}, 1), kGold);
-    p.fill(roundRect({c.x, h * 0.93f}, {w, h * 0.07f}, 0), tunic.dark);
+    belt(p, w, h * 0.66f, kLeather);
+    p.fill(roundRect({w * 0.5f, h * 0.93f}, {w, h * 0.07f}, 0), tunic.dark);
     p.line({w * 0.33f, h * 0.14f}, {w * 0.33f, h * 0.5f}, w * 0.14f, withAlpha(kWhite, 0.3f),
            Edge{2});
     p.popClip();

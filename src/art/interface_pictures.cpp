@@ -177,17 +177,23 @@ Image levelButton(bool locked) {
     return img;
 }
 
-Image progressBack() {
-    Image img(500, 40);
+// An inked groove with a shadow along its top edge: the bed of progress bars and sliders.
+Image groove(int height, Color fill, float shadowDrop, float shadowBlur) {
+    Image img(500, height);
     Painter p(img);
     const Vec2 c = centreOf(img);
-    p.roundRect(c, c - Vec2{1, 1}, 19, kInk);
-    const Mask track = roundRect(c, c - Vec2{5, 5}, 15, 0, {}, p.bounds());
-    p.fill(track, hex(0x3a2f45));
+    const float radius = height / 2.0f - 1;
+    p.roundRect(c, c - Vec2{1, 1}, radius, kInk);
+    const Mask track = roundRect(c, c - Vec2{5, 5}, radius - 4, 0, {}, p.bounds());
+    p.fill(track, fill);
     p.pushClip(track);
-    shadeInside(p, track, {0, 5}, 3, withAlpha(hex(0x0a0612), 0.5f));
+    shadeInside(p, track, {0, shadowDrop}, shadowBlur, withAlpha(hex(0x0a0612), 0.5f));
     p.popClip();
     return img;
+}
+
+Image progressBack() {
+    return groove(40, hex(0x3a2f45), 5, 3);
 }
 
 Image progressFill() {
@@ -205,16 +211,7 @@ Image progressFill() {
 }
 
 Image slider() {
-    Image img(500, 28);
-    Painter p(img);
-    const Vec2 c = centreOf(img);
-    p.roundRect(c, c - Vec2{1, 1}, 13, kInk);
-    const Mask track = roundRect(c, c - Vec2{5, 5}, 9, 0, {}, p.bounds());
-    p.fill(track, hex(0x5a4a6a));
-    p.pushClip(track);
-    shadeInside(p, track, {0, 4}, 2, withAlpha(hex(0x0a0612), 0.5f));
-    p.popClip();
-    return img;
+    return groove(28, hex(0x5a4a6a), 4, 2);
 }
 
 Image sliderKnob() {

@@ -1,5 +1,6 @@
 #include "platform/core/build_list.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,14 @@ int BuildList::indexOf(std::string_view name) const {
     for (size_t i = 0; i < names_.size(); ++i)
         if (names_[i] == name) return static_cast<int>(i);
     return -1;
+}
+
+int BuildList::resolve(std::string_view nameOrIndex) const {
+    if (const int i = indexOf(nameOrIndex); i >= 0) return i;
+    const std::string s(nameOrIndex);
+    char* end = nullptr;
+    const long n = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == 0 && n >= 0 && n < size() ? static_cast<int>(n) : -1;
 }
 
 const std::string& BuildList::nameAt(int index) const {

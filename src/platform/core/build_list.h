@@ -13,6 +13,8 @@ public:
     bool load(const std::string& path, std::string& error);
     void set(std::vector<std::string> names) { names_ = std::move(names); }
     int indexOf(std::string_view name) const;
+    // The build index a scene name or a decimal build index names; -1 if none.
+    int resolve(std::string_view nameOrIndex) const;
     // "" when out of range.
     const std::string& nameAt(int index) const;
     int size() const { return static_cast<int>(names_.size()); }

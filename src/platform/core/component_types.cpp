@@ -1,5 +1,6 @@
 #include "platform/core/component_types.h"
 
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 
 namespace rb {
@@ -12,6 +13,15 @@ const ComponentTypes::Entry* ComponentTypes::find(const std::string& name) const
 std::shared_ptr<Component> ComponentTypes::create(const std::string& name) const {
     const Entry* e = find(name);
     return e ? e->create() : nullptr;
+}
+
+Component* ComponentTypes::findOn(GameObject& object, const std::string& name) const {
+    if (name == "Transform") return &object.transform();
+    const Entry* entry = find(name);
+    if (!entry) return nullptr;
+    for (const auto& c : object.components())
+        if (!c->destroyed() && entry->isInstance(*c)) return c.get();
+    return nullptr;
 }
 
 ComponentTypes& ComponentTypes::shared() {

@@ -13,6 +13,8 @@
 
 namespace rb {
 
+class GameObject;
+
 class ComponentTypes {
 public:
     using Factory = std::function<std::shared_ptr<Component>()>;
@@ -31,6 +33,9 @@ public:
     }
     const Entry* find(const std::string& name) const;
     std::shared_ptr<Component> create(const std::string& name) const;
+    // The first live component of the named type on the object ("Transform"
+    // included), or null.
+    Component* findOn(GameObject& object, const std::string& name) const;
 
     static ComponentTypes& shared();
 

@@ -23,15 +23,6 @@ std::string objectPathOf(const GameObject& o, const GameObject* stopAt = nullptr
     return path;
 }
 
-Component* findComponentByType(GameObject& o, const std::string& type) {
-    const auto* entry = ComponentTypes::shared().find(type);
-    if (type == "Transform") return &o.transform();
-    if (!entry) return nullptr;
-    for (const auto& c : o.components())
-        if (!c->destroyed() && entry->isInstance(*c)) return c.get();
-    return nullptr;
-}
-
 // References in a content file: paths from the file's roots.
 class FileRefCodec final : public RefCodec {
 public:
@@ -59,7 +50,7 @@ public:
             if (!o || !j.contains("component")) return o;
             const std::string type =
                 j["component"].is_string() ? j["component"].get<std::string>() : "";
-            Component* c = findComponentByType(*static_cast<GameObject*>(o), type);
+            Component* c = ComponentTypes::shared().findOn(*static_cast<GameObject*>(o), type);
             if (!c)
                 error =
                     "object '" + j["ref"].get<std::string>() + "' has no component '" + type + "'";
@@ -224,24 +215,13 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
             into.roots_.clear();
             return false;
         }
-        o->scene_ = &into;
-        auto assign = [&](auto&& self, GameObject& g) -> void {
-            g.scene_ = &into;
-            for (auto& ch : g.children_) self(self, *ch);
-        };
-        assign(assign, *o);
+        o->setSceneOfSubtree(&into);
         into.roots_.push_back(std::move(o));
     }
     FileRefCodec codec(*this, &into, nullptr);
-    for (auto& p : b.pending) {
-        Fields f(Fields::Mode::Load, p.fields, &codec);
-        p.component->reflect(f);
-        if (!f.errors().empty()) {
-            error = label + ": object '" + p.where + "': " + p.component->typeName() + ": " +
-                    f.errors().front();
-            into.roots_.clear();
-            return false;
-        }
+    if (!loadPendingFields(b, codec, error)) {
+        into.roots_.clear();
+        return false;
     }
     for (auto& ov : b.overrides) {
         const auto colon = ov.key.find(':');
@@ -259,7 +239,7 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
             into.roots_.clear();
             return false;
         }
-        Component* c = findComponentByType(*target, rest.substr(0, dot));
+        Component* c = ComponentTypes::shared().findOn(*target, rest.substr(0, dot));
         if (!c) {
             error = label + ": object '" + ov.where + "': override '" + ov.key +
                     "': no component '" + rest.substr(0, dot) + "'";
@@ -442,21 +422,43 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
     return o;
 }
 
+bool ContentLibrary::loadPendingFields(Build& b, RefCodec& codec, std::string& error) {
+    for (auto& p : b.pending) {
+        Fields f(Fields::Mode::Load, p.fields, &codec);
+        p.component->reflect(f);
+        if (!f.errors().empty()) {
+            error = b.label + ": object '" + p.where + "': " + p.component->typeName() + ": " +
+                    f.errors().front();
+            return false;
+        }
+    }
+    return true;
+}
+
 GameObject* ContentLibrary::findTemplate(const std::string& name, std::string& error) {
     if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     if (!validContentName(name, error)) return nullptr;
     if (loadingTemplates_[name]) {
-        // A template referring to itself (a field) gets its own prototype.
         error = "template '" + name + "' contains an instance of itself";
         return nullptr;
     }
     const std::string path = dir_ + "/templates/" + name + ".json";
     Json j;
     if (!readJson(path, j, error)) return nullptr;
-    loadingTemplates_[name] = true;
+    return installTemplate(name, j, path, error);
+}
+
+GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& object,
+                                        std::string& error) {
+    return installTemplate(name, object, "template " + name, error);
+}
+
+GameObject* ContentLibrary::installTemplate(const std::string& name, const Json& object,
+                                            const std::string& label, std::string& error) {
     Build b;
-    b.label = path;
-    auto root = makeObject(*this, j, b, "");
+    b.label = label;
+    loadingTemplates_[name] = true;
+    auto root = makeObject(*this, object, b, "");
     loadingTemplates_[name] = false;
     if (!root) {
         error = b.error;
@@ -464,60 +466,17 @@ GameObject* ContentLibrary::findTemplate(const std::string& name, std::string& e
     }
     if (root->name() == "GameObject") root->setName(name);
     Scene& holder = runtime_.templateScene();
-    auto assign = [&](auto&& self, GameObject& g) -> void {
-        g.scene_ = &holder;
-        for (auto& ch : g.children_) self(self, *ch);
-    };
-    assign(assign, *root);
+    root->setSceneOfSubtree(&holder);
     holder.roots_.push_back(root);
     templates_[name] = root;
     // Fields last, so a template may refer to itself and to other templates.
     FileRefCodec codec(*this, nullptr, root.get());
-    for (auto& p : b.pending) {
-        Fields f(Fields::Mode::Load, p.fields, &codec);
-        p.component->reflect(f);
-        if (!f.errors().empty()) {
-            error = path + ": object '" + p.where + "': " + p.component->typeName() + ": " +
-                    f.errors().front();
-            templates_.erase(name);
-            std::erase(holder.roots_, root);
-            return nullptr;
-        }
-    }
-    if (!b.overrides.empty()) {
-        error = path + ": \"set\" is for template instances in scenes";
+    const bool ok = loadPendingFields(b, codec, error);
+    if (ok && !b.overrides.empty()) error = label + ": \"set\" is for template instances in scenes";
+    if (!ok || !b.overrides.empty()) {
         templates_.erase(name);
         std::erase(holder.roots_, root);
         return nullptr;
-    }
-    return root.get();
-}
-
-GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& object,
-                                        std::string& error) {
-    Build b;
-    b.label = "template " + name;
-    auto root = makeObject(*this, object, b, "");
-    if (!root) {
-        error = b.error;
-        return nullptr;
-    }
-    Scene& holder = runtime_.templateScene();
-    auto assign = [&](auto&& self, GameObject& g) -> void {
-        g.scene_ = &holder;
-        for (auto& ch : g.children_) self(self, *ch);
-    };
-    assign(assign, *root);
-    holder.roots_.push_back(root);
-    templates_[name] = root;
-    FileRefCodec codec(*this, nullptr, root.get());
-    for (auto& p : b.pending) {
-        Fields f(Fields::Mode::Load, p.fields, &codec);
-        p.component->reflect(f);
-        if (!f.errors().empty()) {
-            error = b.label + ": object '" + p.where + "': " + f.errors().front();
-            return nullptr;
-        }
     }
     return root.get();
 }

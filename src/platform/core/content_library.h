@@ -55,6 +55,10 @@ private:
     static std::shared_ptr<GameObject> makeObject(ContentLibrary& lib, const Json& j, Build& b,
                                                   const std::string& parentPath);
     static bool checkFieldNames(Component& c, const Json& fields, std::string& bad);
+    // Loads the fields recorded while building, in order; false at the first error.
+    static bool loadPendingFields(Build& b, RefCodec& codec, std::string& error);
+    GameObject* installTemplate(const std::string& name, const Json& object,
+                                const std::string& label, std::string& error);
     bool readJson(const std::string& path, Json& out, std::string& error) const;
 
     std::string dir_;

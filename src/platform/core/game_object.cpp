@@ -58,14 +58,10 @@ GameObject* GameObject::findChild(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-
-void setSceneRecursive(GameObject& o, Scene* scene, void (*assign)(GameObject&, Scene*)) {
-    assign(o, scene);
-    for (const auto& ch : o.children()) setSceneRecursive(*ch, scene, assign);
+void GameObject::setSceneOfSubtree(Scene* scene) {
+    scene_ = scene;
+    for (const auto& ch : children_) ch->setSceneOfSubtree(scene);
 }
-
-}  // namespace
 
 void GameObject::reparent(GameObject* newParent, Scene* sceneIfRoot) {
     std::shared_ptr<GameObject> self =
@@ -81,8 +77,7 @@ void GameObject::reparent(GameObject* newParent, Scene* sceneIfRoot) {
         newParent->children_.push_back(self);
     else if (scene)
         scene->roots_.push_back(self);
-    if (scene != scene_)
-        setSceneRecursive(*this, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
+    if (scene != scene_) setSceneOfSubtree(scene);
     transform_->forceDirty();
     if (Runtime::exists()) Runtime::current().hierarchyChanged();
     refreshActive(true);

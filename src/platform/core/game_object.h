@@ -101,6 +101,8 @@ private:
     friend class Transform;
     bool scene_live() const;
     void refreshActive(bool notify);
+    // This object and its descendants now belong to `scene`.
+    void setSceneOfSubtree(Scene* scene);
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -78,8 +78,7 @@ void Runtime::runFrame(float frameSeconds) {
     runFixedSteps();
 
     collectBehaviours();
-    dispatch_ = behaviours_;
-    for (Behaviour* b : dispatch_) {
+    for (Behaviour* b : behaviours_) {
         if (!b->isActiveAndEnabled()) continue;
         ensureStarted(*b);
         if (b->isActiveAndEnabled()) b->onUpdate();
@@ -94,8 +93,7 @@ void Runtime::runFrame(float frameSeconds) {
     async_.resumeDue(wallClock_->nowMs());
 
     collectBehaviours();
-    dispatch_ = behaviours_;
-    for (Behaviour* b : dispatch_)
+    for (Behaviour* b : behaviours_)
         if (b->started_ && b->isActiveAndEnabled()) b->onAfterUpdate();
     for (Subsystem* s : subsystems_) s->afterUpdates();
 
@@ -128,8 +126,7 @@ void Runtime::ensureStarted(Behaviour& b) {
 
 void Runtime::runFirstFrames() {
     collectBehaviours();
-    dispatch_ = behaviours_;
-    for (Behaviour* b : dispatch_)
+    for (Behaviour* b : behaviours_)
         if (!b->started_ && b->isActiveAndEnabled()) ensureStarted(*b);
 }
 
@@ -143,8 +140,7 @@ void Runtime::runFixedSteps() {
         ++steps;
         time_.inPhysicsStep = true;
         collectBehaviours();
-        dispatch_ = behaviours_;
-        for (Behaviour* b : dispatch_) {
+        for (Behaviour* b : behaviours_) {
             if (!b->isActiveAndEnabled()) continue;
             ensureStarted(*b);
             if (b->isActiveAndEnabled()) b->onPhysicsStep();
@@ -212,19 +208,32 @@ void Runtime::markActive(GameObject& o) {
         if (ch->activeSelf_ && !ch->destroyed() && !ch->activeInHierarchy_) markActive(*ch);
 }
 
+// Created once, then enabled if it is; the created hook may deactivate the object.
+void Runtime::startComponent(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        c.onCreated();
+    }
+    if (c.gameObject().activeInHierarchy_ && c.enabled_ && !c.enabledHook_) {
+        c.enabledHook_ = true;
+        c.onEnabled();
+    }
+}
+
+void Runtime::finishComponent(Component& c) {
+    if (c.enabledHook_) {
+        c.enabledHook_ = false;
+        c.onDisabled();
+    }
+    if (c.created_) c.onDestroyed();
+    c.destroyed_ = true;
+}
+
 void Runtime::runActivationHooks(GameObject& o) {
     // Hooks may add components or children, or deactivate this object.
     for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
         const std::shared_ptr<Component> c = o.components_[i];
-        if (c->destroyed()) continue;
-        if (!c->created_) {
-            c->created_ = true;
-            c->onCreated();
-        }
-        if (o.activeInHierarchy_ && c->enabled_ && !c->enabledHook_) {
-            c->enabledHook_ = true;
-            c->onEnabled();
-        }
+        if (!c->destroyed()) startComponent(*c);
     }
     for (size_t i = 0; i < o.children_.size() && o.activeInHierarchy_; ++i) {
         const std::shared_ptr<GameObject> ch = o.children_[i];
@@ -260,26 +269,12 @@ void Runtime::deactivated(GameObject& o) {
 }
 
 void Runtime::componentAdded(Component& c) {
-    GameObject& o = c.gameObject();
-    if (!o.activeInHierarchy_) return;
-    if (!c.created_) {
-        c.created_ = true;
-        c.onCreated();
-    }
-    if (o.activeInHierarchy_ && c.enabled_ && !c.enabledHook_) {
-        c.enabledHook_ = true;
-        c.onEnabled();
-    }
+    if (c.gameObject().activeInHierarchy_) startComponent(c);
 }
 
 void Runtime::componentEnabledChanged(Component& c) {
     if (c.enabled_ && !c.enabledHook_ && c.gameObject().activeInHierarchy_) {
-        if (!c.created_) {
-            c.created_ = true;
-            c.onCreated();
-        }
-        c.enabledHook_ = true;
-        c.onEnabled();
+        startComponent(c);
     } else if (!c.enabled_ && c.enabledHook_) {
         c.enabledHook_ = false;
         c.onDisabled();
@@ -289,18 +284,7 @@ void Runtime::componentEnabledChanged(Component& c) {
 // ---------------------------------------------------------------- objects
 
 GameObject& Runtime::createObject(std::string name, Transform* parent) {
-    auto o = std::make_shared<GameObject>(std::move(name));
-    GameObject& ref = *o;
-    if (parent) {
-        GameObject& p = parent->gameObject();
-        ref.parent_ = &p;
-        ref.scene_ = p.scene_;
-        p.children_.push_back(std::move(o));
-    } else {
-        ref.scene_ = scene_.get();
-        scene_->roots_.push_back(std::move(o));
-    }
-    hierarchyChanged();
+    GameObject& ref = adopt(std::make_shared<GameObject>(std::move(name)), parent);
     ref.refreshActive(true);
     return ref;
 }
@@ -309,11 +293,7 @@ GameObject& Runtime::adopt(std::shared_ptr<GameObject> copy, Transform* parent) 
     GameObject& ref = *copy;
     Scene* scene = parent ? parent->gameObject().scene_ : scene_.get();
     ref.parent_ = parent ? &parent->gameObject() : nullptr;
-    auto assign = [&](auto&& self, GameObject& o) -> void {
-        o.scene_ = scene;
-        for (auto& ch : o.children_) self(self, *ch);
-    };
-    assign(assign, ref);
+    ref.setSceneOfSubtree(scene);
     if (parent)
         parent->gameObject().children_.push_back(std::move(copy));
     else
@@ -340,28 +320,25 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 position, Vec3
 }
 
 void Runtime::destroy(GameObject& o, float delay) {
-    if (o.destroyed() || o.destroyQueued_) return;
-    if (delay > 0) {
-        // Only the first schedule counts; the object stays unqueued until due.
-        for (const auto& d : delayedDestroy_)
-            if (d.target.lock().get() == &o) return;
-        delayedDestroy_.push_back({o.weak_from_this(), time_.gameTime + delay});
-        return;
-    }
-    o.destroyQueued_ = true;
-    destroyQueue_.push_back(o.weak_from_this().lock());
+    scheduleDestroy(o, o.destroyQueued_, delay);
 }
 
 void Runtime::destroy(Component& c, float delay) {
-    if (c.destroyed() || c.destroyQueued_ || dynamic_cast<Transform*>(&c)) return;
+    if (dynamic_cast<Transform*>(&c)) return;  // an object keeps its transform
+    scheduleDestroy(c, c.destroyQueued_, delay);
+}
+
+void Runtime::scheduleDestroy(Object& target, bool& queued, float delay) {
+    if (target.destroyed() || queued) return;
     if (delay > 0) {
+        // Only the first schedule counts; the target stays unqueued until due.
         for (const auto& d : delayedDestroy_)
-            if (d.target.lock().get() == &c) return;
-        delayedDestroy_.push_back({c.weak_from_this(), time_.gameTime + delay});
+            if (d.target.lock().get() == &target) return;
+        delayedDestroy_.push_back({target.weak_from_this(), time_.gameTime + delay});
         return;
     }
-    c.destroyQueued_ = true;
-    destroyQueue_.push_back(c.weak_from_this().lock());
+    queued = true;
+    destroyQueue_.push_back(target.weak_from_this().lock());
 }
 
 void Runtime::keepAcrossLoads(GameObject& o) {
@@ -375,13 +352,7 @@ void Runtime::callDestroyedHooks(GameObject& o) {
     routines_.stopAll(o);
     for (size_t i = 0; i < o.components_.size(); ++i) {
         const std::shared_ptr<Component> c = o.components_[i];
-        if (c->destroyed()) continue;
-        if (c->enabledHook_) {
-            c->enabledHook_ = false;
-            c->onDisabled();
-        }
-        if (c->created_) c->onDestroyed();
-        c->destroyed_ = true;
+        if (!c->destroyed()) finishComponent(*c);
     }
     for (size_t i = 0; i < o.children_.size(); ++i) {
         const std::shared_ptr<GameObject> ch = o.children_[i];
@@ -405,12 +376,7 @@ void Runtime::destroyNow(GameObject& o) {
 void Runtime::destroyNow(Component& c) {
     if (c.destroyed()) return;
     const auto keep = c.weak_from_this().lock();
-    if (c.enabledHook_) {
-        c.enabledHook_ = false;
-        c.onDisabled();
-    }
-    if (c.created_) c.onDestroyed();
-    c.destroyed_ = true;
+    finishComponent(c);
     std::erase_if(c.gameObject().components_, [&](const auto& p) { return p.get() == &c; });
     hierarchyChanged();
 }
@@ -460,12 +426,10 @@ GameObject* Runtime::findObjectByPath(std::string_view path) {
 // ---------------------------------------------------------------- scenes
 
 bool Runtime::loadScene(std::string_view nameOrIndex) {
-    int index = buildList_.indexOf(nameOrIndex);
+    const int index = buildList_.resolve(nameOrIndex);
     if (index < 0) {
-        char* end = nullptr;
-        const std::string s(nameOrIndex);
-        const long n = std::strtol(s.c_str(), &end, 10);
-        if (!s.empty() && end && *end == 0) index = static_cast<int>(n);
+        log_.write("Scene '" + std::string(nameOrIndex) + "' is not in the build list");
+        return false;
     }
     return loadScene(index);
 }

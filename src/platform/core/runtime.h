@@ -171,6 +171,9 @@ private:
     };
 
     GameObject& adopt(std::shared_ptr<GameObject> copy, Transform* parent);
+    void startComponent(Component& c);
+    void finishComponent(Component& c);
+    void scheduleDestroy(Object& target, bool& queued, float delay);
     void markActive(GameObject& o);
     void runActivationHooks(GameObject& o);
     void collectBehaviours();
@@ -210,8 +213,9 @@ private:
     std::vector<Subsystem*> subsystems_;
     unsigned long long hierarchyVersion_ = 1;
     unsigned long long collectedVersion_ = 0;
-    std::vector<Behaviour*> behaviours_;  // in hierarchy order, rebuilt on change
-    std::vector<Behaviour*> dispatch_;
+    // In hierarchy order; rebuilt only at the start of a phase, so a phase can
+    // walk it while its callbacks spawn and destroy (destruction is deferred).
+    std::vector<Behaviour*> behaviours_;
     int screenWidth_;
     int screenHeight_;
     bool quitRequested_ = false;
