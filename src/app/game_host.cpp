@@ -5,30 +5,23 @@
 #include <mutex>
 #include <vector>
 
-#include "app/demo_spawner.h"
-#include "art/game_pictures.h"
-#include "art/game_sounds.h"
-#include "level/game_registry.h"
+#include "game/install_game.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/sound_library.h"
 #include "platform/core/component_types.h"
-#include "platform/core/layers.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
-#include "platform/render/picture_library.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/tween/tween_system.h"
-#include "platform/ui/button.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_system.h"
 
 namespace rb {
 
-void registerAllComponents() {
+void registerEngineComponents() {
     static bool done = false;
     if (done) return;
     done = true;
@@ -38,16 +31,6 @@ void registerAllComponents() {
     registerRenderComponents(types);
     registerUiComponents(types);
     registerPhysicsComponents(types);
-    types.add<DemoSpawner>("DemoSpawner");
-    registerGameBehaviours(types, AssetTypes::shared());
-    for (const char* layer : {"Player", "Shot", "Dots", "UI"}) Layers::shared().define(layer);
-    // Content names its pictures and sounds; they are painted once per run.
-    registerGamePictures(PictureLibrary::shared());
-    registerGameSounds(SoundLibrary::shared());
-    Button::setSoundPlayer([](const std::string& name) {
-        if (const auto clip = SoundLibrary::shared().find(name))
-            AudioSource::output().play(*clip, 1);
-    });
 }
 
 std::string GameHost::defaultAssetsDir() {
@@ -71,16 +54,8 @@ struct GameHost::StoreLog {
     }
 };
 
-void defineGameLayers(PhysicsWorld& physics) {
-    // The archer, its markers and the preview dots never touch its own shots;
-    // the dots touch nothing at all.
-    physics.setLayersTouch("Player", "Shot", false);
-    for (int layer = 0; layer < Layers::kMax; ++layer)
-        physics.setLayersTouch(Layers::shared().indexOf("Dots"), layer, false);
-}
-
 GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<StoreLog>()) {
-    registerAllComponents();
+    registerEngineComponents();
     if (options.dataDir.empty()) {
         prefs_ = std::make_unique<PrefStore>();
         analytics_ = std::make_unique<AnalyticsSdk>();
@@ -108,7 +83,8 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     storeLog_->runtime = runtime_.get();
     input_ = std::make_unique<Input>(*runtime_);
     physics_ = std::make_unique<PhysicsWorld>(*runtime_);
-    defineGameLayers(*physics_);
+    // The game joins the engine before any content loads.
+    installGame(*physics_);
     tweens_ = std::make_unique<TweenSystem>(*runtime_);
     render_ = std::make_unique<RenderSystem>(*runtime_);
     ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());

@@ -63,9 +63,7 @@ private:
     std::unique_ptr<UISystem> ui_;
 };
 
-// Registers every component type and behaviour of the engine and the game once.
-void registerAllComponents();
-// The collision layers of the game and which of them touch.
-void defineGameLayers(PhysicsWorld& physics);
+// Registers the engine's own component types, once.
+void registerEngineComponents();
 
 }  // namespace rb

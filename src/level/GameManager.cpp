@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "analytics/QuizAnalytics.h"
-#include "level/InGameUI.h"
-#include "level/SoundControl.h"
+#include "level/enemy_count.h"
 #include "platform/core/runtime.h"
-#include "world/EnemyScript.h"
 
 namespace {
 
@@ -20,12 +19,28 @@ bool isTutorialLevel(const std::string& s) {
     return s == "Level1" || s == "Level3" || s == "Level7" || s == "Level18";
 }
 
-// Replaces any existing object carrying T by a fresh copy of the template.
-template <class T>
+// A template's kind is the behaviour on its root: the HUD, the sound holder.
+const rb::Component* kindOf(const rb::GameObject& prefab) {
+    for (const auto& c : prefab.components())
+        if (c->isBehaviour()) return c.get();
+    return nullptr;
+}
+
+// Replaces the live object of the template's kind, if any, by a fresh copy.
 void respawn(const rb::Ref<rb::GameObject>& prefab) {
+    const rb::GameObject* t = prefab.get();
+    if (!t) return;
     rb::Runtime& rt = rb::runtime();
-    if (T* existing = rt.findObjectOfType<T>()) rt.destroy(existing->gameObject());
-    if (rb::GameObject* t = prefab.get()) rt.instantiate(*t);
+    if (const rb::Component* kind = kindOf(*t)) {
+        rb::GameObject* existing = nullptr;
+        rt.forEachActiveObject([&](rb::GameObject& o) {
+            for (const auto& c : o.components())
+                if (!c->destroyed() && typeid(*c) == typeid(*kind)) existing = &o;
+            return existing == nullptr;
+        });
+        if (existing) rt.destroy(*existing);
+    }
+    rt.instantiate(*t);
 }
 
 }  // namespace
@@ -59,12 +74,10 @@ void GameManager::onEnabled() {
     if (isTutorialLevel(scene)) QuizAnalytics::LogHelpLevelStart(levelNumberText(scene));
     ShowBackground(b);
     // The HUD finds this object while it is created, before the counters load.
-    respawn<InGameUI>(InGameUiPrefab);
-    respawn<SoundControl>(SoundControllerPrefab);
+    respawn(InGameUiPrefab);
+    respawn(SoundControllerPrefab);
     LoadCounters(b);
-    std::vector<EnemyScript*> enemies;
-    rt.findObjectsOfType(enemies);
-    BadPeopleInScene = static_cast<int>(enemies.size());
+    BadPeopleInScene = countActiveEnemies();
 }
 
 void GameManager::onUpdate() {

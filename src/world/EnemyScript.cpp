@@ -1,6 +1,7 @@
 #include "world/EnemyScript.h"
 
 #include "level/GameManager.h"
+#include "level/enemy_count.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/prefs/pref_store.h"
@@ -80,4 +81,10 @@ void EnemyScript::Kill(EnemyScript* enemy) {
     if (!enemy || enemy->IsDead) return;
     enemy->IsDead = true;
     enemy->forCount = true;
+}
+
+int countActiveEnemies() {
+    std::vector<EnemyScript*> enemies;
+    rb::runtime().findObjectsOfType(enemies);
+    return static_cast<int>(enemies.size());
 }

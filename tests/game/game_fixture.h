@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "level/game_registry.h"
+#include "game/game_registry.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component_types.h"
 #include "platform/core/content_library.h"

@@ -5,9 +5,9 @@
 
 #include "game_fixture.h"
 #include "level/GameManager.h"
-#include "level/InGameUI.h"
 #include "level/MyScriptableObjectClass.h"
 #include "level/SoundControl.h"
+#include "level/hud/InGameUI.h"
 #include "world/EnemyScript.h"
 
 namespace game_test {

@@ -1,8 +1,8 @@
 // The gold and heart displays follow the store on every physics step.
 #include <memory>
 
-#include "level/Health.h"
-#include "level/Money.h"
+#include "level/hud/Health.h"
+#include "level/hud/Money.h"
 #include "level_fixture.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 // The level selection's act panels number their buttons, and each button
 // shows its level's best rating.
-#include "level/StarsForLeveling.h"
-#include "level/UpdateLevelButton.h"
+#include "level/hud/StarsForLeveling.h"
+#include "level/hud/UpdateLevelButton.h"
 #include "level_fixture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"

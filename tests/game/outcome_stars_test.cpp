@@ -2,7 +2,7 @@
 // the rating pops what is new, one star at a time, each out of its row.
 #include <memory>
 
-#include "level/LevelComplete.h"
+#include "level/hud/LevelComplete.h"
 #include "level_fixture.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/text.h"

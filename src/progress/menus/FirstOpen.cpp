@@ -1,4 +1,4 @@
-#include "progress/FirstOpen.h"
+#include "progress/menus/FirstOpen.h"
 
 #include "platform/core/runtime.h"
 #include "platform/prefs/pref_store.h"

@@ -1,4 +1,4 @@
-#include "level/StarsForLeveling.h"
+#include "level/hud/StarsForLeveling.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "progress/MenuPlay.h"
+#include "progress/menus/MenuPlay.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"

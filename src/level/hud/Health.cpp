@@ -1,4 +1,4 @@
-#include "level/Health.h"
+#include "level/hud/Health.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "level/SellMoney.h"
+#include "level/hud/SellMoney.h"
 
 #include "analytics/QuizAnalytics.h"
 #include "platform/core/fields.h"

@@ -1,4 +1,4 @@
-#include "level/LevelComplete.h"
+#include "level/hud/LevelComplete.h"
 
 #include <algorithm>
 #include <string>

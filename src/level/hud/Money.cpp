@@ -1,4 +1,4 @@
-#include "level/Money.h"
+#include "level/hud/Money.h"
 
 #include <string>
 

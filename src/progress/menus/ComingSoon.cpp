@@ -1,4 +1,4 @@
-#include "progress/ComingSoon.h"
+#include "progress/menus/ComingSoon.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"

@@ -1,4 +1,4 @@
-#include "app/demo_spawner.h"
+#include "demo/demo_spawner.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A gold display: the balance, and a popup each time it changes.
-#include "level/SequenceField.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/tween/sequence.h"
+#include "platform/tween/sequence_field.h"
 #include "platform/ui/text.h"
 
 class Money : public rb::Behaviour {

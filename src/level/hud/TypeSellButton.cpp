@@ -1,4 +1,4 @@
-#include "level/TypeSellButton.h"
+#include "level/hud/TypeSellButton.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"

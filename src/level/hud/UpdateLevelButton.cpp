@@ -1,4 +1,4 @@
-#include "level/UpdateLevelButton.h"
+#include "level/hud/UpdateLevelButton.h"
 
 #include <string>
 

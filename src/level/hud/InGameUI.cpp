@@ -1,4 +1,4 @@
-#include "level/InGameUI.h"
+#include "level/hud/InGameUI.h"
 
 #include <string>
 

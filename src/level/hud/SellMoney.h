@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/GameManager.h"
-#include "level/TypeSellButton.h"
+#include "level/hud/TypeSellButton.h"
 #include "platform/core/async.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"

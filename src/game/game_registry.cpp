@@ -1,18 +1,19 @@
-#include "level/game_registry.h"
+#include "game/game_registry.h"
 
+#include "demo/demo_spawner.h"
 #include "level/GameManager.h"
-#include "level/Health.h"
-#include "level/InGameUI.h"
-#include "level/LevelComplete.h"
-#include "level/Money.h"
 #include "level/MyScriptableObjectClass.h"
-#include "level/SellMoney.h"
 #include "level/SoundControl.h"
-#include "level/StarsForLeveling.h"
-#include "level/UpdateLevelButton.h"
-#include "progress/ComingSoon.h"
-#include "progress/FirstOpen.h"
-#include "progress/MenuPlay.h"
+#include "level/hud/Health.h"
+#include "level/hud/InGameUI.h"
+#include "level/hud/LevelComplete.h"
+#include "level/hud/Money.h"
+#include "level/hud/SellMoney.h"
+#include "level/hud/StarsForLeveling.h"
+#include "level/hud/UpdateLevelButton.h"
+#include "progress/menus/ComingSoon.h"
+#include "progress/menus/FirstOpen.h"
+#include "progress/menus/MenuPlay.h"
 #include "projectiles/Arrow2.h"
 #include "projectiles/ArrowScript.h"
 #include "projectiles/ArrowShoot.h"
@@ -60,4 +61,6 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     // Level world.
     types.add<EnemyScript>("EnemyScript");
     types.add<RagdollBody>("RagdollBody");
+    // The engine demo scene.
+    types.add<rb::DemoSpawner>("DemoSpawner");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the game's behaviours and data assets by their own names.
+// Registers every game behaviour and data asset by its own name: one line
+// each, grouped by subsystem.
 #include "platform/core/component_types.h"
 
 void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets);
