@@ -217,7 +217,9 @@ Object* FieldPath::target(const std::string& text, std::string& error) {
     if (looksLikeField(text)) {
         Json v;
         if (!read(text, v, error)) return nullptr;
-        if (!lastTarget_) error = "'" + text + "' is not an object or component";
+        if (!lastTarget_)
+            error = v.is_null() ? "'" + text + "' holds no object (unset or destroyed)"
+                                : "'" + text + "' is not an object or component";
         return lastTarget_;
     }
     if (text.find('/') != std::string::npos) {

@@ -30,6 +30,35 @@ void ScenarioRunner::frame() {
     device_.advanceSeconds(kFrameSeconds);
     host_.runtime().runFrame(kFrameSeconds);
     noteSceneChange();
+    noteLivingTargets();
+}
+
+GameObject* ScenarioRunner::livingTarget(const std::string& target, std::string& error) {
+    FieldPath path(host_.runtime());
+    Object* o = path.target(target, error);
+    GameObject* go = dynamic_cast<GameObject*>(o);
+    if (!go)
+        if (auto* comp = dynamic_cast<Component*>(o)) go = &comp->gameObject();
+    if (go && go->destroyed()) {
+        error = "'" + target + "' names a destroyed object";
+        return nullptr;
+    }
+    if (!go && error.empty()) error = "'" + target + "' names nothing";
+    return go;
+}
+
+// `expect gone` holds only for a target that once named something living, so
+// a misspelt name fails there too. Targets are sampled after every frame.
+void ScenarioRunner::noteLivingTargets() {
+    for (auto it = goneTargets_.begin(); it != goneTargets_.end();) {
+        std::string error;
+        if (livingTarget(*it, error)) {
+            seenAlive_.insert(*it);
+            it = goneTargets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ScenarioRunner::noteSceneChange() {
@@ -41,6 +70,8 @@ void ScenarioRunner::noteSceneChange() {
 }
 
 int ScenarioRunner::run(const ScenarioScript& script) {
+    for (const auto& c : script.commands())
+        if (c.name == "expect" && c.what == "gone") goneTargets_.insert(c.rest);
     for (const auto& c : script.commands()) {
         if (!execute(c)) {
             print({{"error", error_}, {"line", c.line}});
@@ -148,15 +179,22 @@ void ScenarioRunner::expectation(const ScenarioCommand& c) {
         else if (!FieldPath::compare(value, c.words[1], c.rest))
             fail(c, value);
     } else if (k == "active" || k == "inactive") {
-        FieldPath path(rt);
+        // A name that resolves to nothing is a failure either way: a typo must
+        // never pass for an object that is hidden.
         std::string error;
-        Object* o = path.target(c.rest, error);
-        GameObject* go = dynamic_cast<GameObject*>(o);
-        if (!go)
-            if (auto* comp = dynamic_cast<Component*>(o)) go = &comp->gameObject();
-        const bool active = go && !go->destroyed() && go->activeInHierarchy();
-        if (active != (k == "active"))
-            fail(c, go ? Json(active ? "active" : "inactive") : Json(error));
+        GameObject* go = livingTarget(c.rest, error);
+        if (!go) {
+            fail(c, Json{{"error", error}});
+            return;
+        }
+        const bool active = go->activeInHierarchy();
+        if (active != (k == "active")) fail(c, active ? "active" : "inactive");
+    } else if (k == "gone") {
+        std::string error;
+        if (GameObject* go = livingTarget(c.rest, error))
+            fail(c, go->activeInHierarchy() ? "active" : "inactive");
+        else if (!seenAlive_.count(c.rest))
+            fail(c, Json{{"error", "'" + c.rest + "' never named a living object in this run"}});
     } else if (k == "scene") {
         if (rt.activeScene().name() != c.rest) fail(c, rt.activeScene().name());
     } else if (k == "event") {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "app/scenario_script.h"
@@ -15,6 +16,7 @@
 namespace rb {
 
 class GameHost;
+class GameObject;
 
 class ScenarioRunner {
 public:
@@ -43,6 +45,10 @@ private:
     void fail(const ScenarioCommand& c, const Json& actual);
     Json dump();
     void noteSceneChange();
+    // The living object (or a component's object) TARGET names; null and an
+    // error naming TARGET when there is none.
+    GameObject* livingTarget(const std::string& target, std::string& error);
+    void noteLivingTargets();
 
     GameHost& host_;
     ManualWallClock& wall_;
@@ -51,6 +57,10 @@ private:
     std::map<std::string, Handler> handlers_;
     std::string lastScene_;
     int lastIndex_ = -2;
+    // Targets of the script's `expect gone` lines not yet seen alive, and
+    // those seen alive at the end of some frame.
+    std::set<std::string> goneTargets_;
+    std::set<std::string> seenAlive_;
     bool failed_ = false;
     std::string error_;
 };

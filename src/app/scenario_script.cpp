@@ -183,8 +183,8 @@ bool ScenarioScript::parse(const std::string& text, std::string& error) {
             } else if (k == "field") {
                 if (!more(2) || !kOps.count(c.words[1]))
                     return bad("expect field needs FIELD OP VALUE");
-            } else if (k == "active" || k == "inactive" || k == "scene" || k == "log" ||
-                       k == "no-event") {
+            } else if (k == "active" || k == "inactive" || k == "gone" || k == "scene" ||
+                       k == "log" || k == "no-event") {
                 more(0);
                 if (c.rest.empty()) return bad("expect " + k + " needs an argument");
             } else if (k == "event") {
