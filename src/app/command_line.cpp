@@ -18,7 +18,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: ravelbrook play [--scene NAME] [--data-dir DIR]\n"
                  "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
-                 "[--screenshot FILE] SCRIPT\n");
+                 "[--screenshot FILE] [--size WxH] SCRIPT\n");
     return 2;
 }
 
@@ -29,7 +29,20 @@ struct Options {
     std::string screenshot;
     std::string script;
     bool dataDirGiven = false;
+    int width = 0;  // --size: the screen of the run and its screenshot
+    int height = 0;
 };
+
+// "1280x720": both sides from 16 to 8192 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x') return false;
+    if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -51,6 +64,16 @@ bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options
             if (!value(o.clock)) return false;
         } else if (a == "--screenshot" && wantScript) {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--size" && wantScript) {
+            std::string size;
+            if (!value(size)) return false;
+            if (!parseSize(size, o.width, o.height)) {
+                std::fprintf(stderr,
+                             "ravelbrook sim: --size needs WxH, 16 to 8192 pixels a side, "
+                             "not '%s'\n",
+                             size.c_str());
+                return false;
+            }
         } else if (wantScript && o.script.empty() && a.rfind("--", 0) != 0) {
             o.script = a;
         } else {
@@ -85,11 +108,16 @@ int runSim(const Options& o) {
     options.dataDir = o.dataDir;  // empty: a fresh store in memory
     options.wallClock = &wall;
     options.deviceClock = &device;
+    if (o.width > 0) {
+        options.screenWidth = o.width;
+        options.screenHeight = o.height;
+    }
     GameHost host(options);
     ScenarioRunner runner(host, wall, device, std::cout);
     addPlatformScenarioCommands(host, runner);
     const int status = runner.run(script);
-    if (!o.screenshot.empty() && status != 2 && !saveScreenshot(host, o.screenshot)) {
+    if (!o.screenshot.empty() && status != 2 &&
+        !saveScreenshot(host, o.screenshot, o.width, o.height)) {
         std::fprintf(stderr, "ravelbrook sim: could not write %s\n", o.screenshot.c_str());
         return 2;
     }

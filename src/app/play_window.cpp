@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_mapping.h"
 #include "platform/ui/ui_system.h"
 
 namespace rb {
@@ -73,27 +74,28 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir) {
 
 namespace {
 
+// The reference canvas as it sits in the window, whatever the window's shape.
+CanvasMapping referenceCanvas(GameHost& host) {
+    const Runtime& rt = host.runtime();
+    return CanvasMapping::fit({1920, 1080}, rt.screenWidth(), rt.screenHeight());
+}
+
 // Presses, moves and releases in reference-canvas pixels (origin top left).
 void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
-    const Runtime& rt = host.runtime();
-    const Vec2 window{canvas.x * rt.screenWidth() / 1920.0f,
-                      canvas.y * rt.screenHeight() / 1080.0f};
     InputEvent e;
     e.kind = kind;
-    e.pos = window;
+    e.pos = referenceCanvas(host).referenceTopLeftToWindow(canvas);
     host.input().queue(e);
 }
 
 // A reference-canvas point (origin top left) where no widget takes the pointer.
 Vec2 freePoint(GameHost& host) {
-    const Runtime& rt = host.runtime();
+    const CanvasMapping m = referenceCanvas(host);
     for (int gy = 0; gy < 9; ++gy)
         for (int gx = 0; gx < 16; ++gx) {
             const Vec2 canvas{960.0f + (gx % 2 ? 1 : -1) * 60.0f * (gx / 2),
                               540.0f + (gy % 2 ? 1 : -1) * 60.0f * (gy / 2)};
-            const Vec2 screen{canvas.x * rt.screenWidth() / 1920.0f,
-                              (1080.0f - canvas.y) * rt.screenHeight() / 1080.0f};
-            if (!host.ui().hitTest(screen)) return canvas;
+            if (!host.ui().hitTest(m.canvasToScreen({canvas.x, 1080 - canvas.y}))) return canvas;
         }
     return {960, 540};
 }
@@ -120,6 +122,15 @@ void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
                           runner.frame();
                           return true;
                       });
+    // tap X Y: press and release in one frame, as a mouse click or a fast finger can.
+    runner.addCommand(
+        "tap", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
+            *lastPointer = {number(c.words[0]), number(c.words[1])};
+            pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
+            pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
+            runner.frame();
+            return true;
+        });
     runner.addCommand("key", [&host, &runner](const ScenarioCommand& c, std::string&) {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
@@ -150,41 +161,41 @@ void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
                           runner.frame();
                           return true;
                       });
-    runner.addCommand(
-        "aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string& error) {
-            // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
-            // STRENGTH = (length - 1) / 5, in world units through the main camera.
-            const Camera* cam = Camera::main();
-            if (!cam) {
-                error = "aim needs a camera in the scene";
-                return false;
-            }
-            const float angle = number(c.words[0]) * kDegToRad;
-            const float strength = number(c.words[1]);
-            const float worldLength = strength * 5.0f + 1.0f;
-            const float unitsPerCanvasPixel = 2.0f * cam->orthographicSize / 1080.0f;
-            const float pixels = worldLength / unitsPerCanvasPixel;
-            const Vec2 start = freePoint(host);
-            // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
-            const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
-            pointer(host, InputEvent::Kind::PointerDown, start);
+    runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
+                                                                   std::string& error) {
+        // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
+        // STRENGTH = (length - 1) / 5, in world units through the main camera.
+        const Camera* cam = Camera::main();
+        if (!cam) {
+            error = "aim needs a camera in the scene";
+            return false;
+        }
+        const float angle = number(c.words[0]) * kDegToRad;
+        const float strength = number(c.words[1]);
+        const float worldLength = strength * 5.0f + 1.0f;
+        const float unitsPerCanvasPixel = referenceCanvas(host).scale / cam->view().pixelsPerUnit();
+        const float pixels = worldLength / unitsPerCanvasPixel;
+        const Vec2 start = freePoint(host);
+        // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
+        const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
+        pointer(host, InputEvent::Kind::PointerDown, start);
+        runner.frame();
+        for (int i = 0; i < 3; ++i) {
+            pointer(host, InputEvent::Kind::PointerMove, end);
             runner.frame();
-            for (int i = 0; i < 3; ++i) {
-                pointer(host, InputEvent::Kind::PointerMove, end);
-                runner.frame();
-            }
-            pointer(host, InputEvent::Kind::PointerUp, end);
-            runner.frame();
-            *lastPointer = end;
-            return true;
-        });
+        }
+        pointer(host, InputEvent::Kind::PointerUp, end);
+        runner.frame();
+        *lastPointer = end;
+        return true;
+    });
 }
 
-bool saveScreenshot(GameHost& host, const std::string& path) {
+bool saveScreenshot(GameHost& host, const std::string& path, int width, int height) {
     RenderSystem& render = host.render();
     render.drawingEnabled = true;
     render.buildDrawList();
-    OffscreenTarget target(1280, 720);
+    OffscreenTarget target(width > 0 ? width : 1280, height > 0 ? height : 720);
     if (!target.ok()) return false;
     return savePng(target.render(render.drawList()), path);
 }

@@ -12,7 +12,8 @@ class ScenarioRunner;
 int runPlayWindow(const std::string& scene, const std::string& dataDir);
 // Pointer, key, click, aim, ads and push commands of `ravelbrook sim`.
 void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner);
-// Renders the current frame offscreen to a PNG.
-bool saveScreenshot(GameHost& host, const std::string& path);
+// Renders the current frame offscreen to a PNG of width x height pixels
+// (0: 1280 x 720).
+bool saveScreenshot(GameHost& host, const std::string& path, int width = 0, int height = 0);
 
 }  // namespace rb

@@ -136,7 +136,7 @@ bool ScenarioScript::parse(const std::string& text, std::string& error) {
             if (!words(1) || !isNumber(c.words[0]) || std::atof(c.words[0].c_str()) < 0 ||
                 !c.rest.empty())
                 return bad("wait needs a number of seconds");
-        } else if (n == "press" || n == "move" || n == "aim") {
+        } else if (n == "press" || n == "move" || n == "tap" || n == "aim") {
             if (!words(2) || !isNumber(c.words[0]) || !isNumber(c.words[1]) || !c.rest.empty())
                 return bad(n + " needs two numbers");
             if (n == "aim") {

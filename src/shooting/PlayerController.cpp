@@ -12,6 +12,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -116,11 +117,22 @@ void PlayerController::onUpdate() {
     if (!rb::Input::exists()) return;
     const rb::Input& input = rb::Input::current();
     const rb::Vec2 p = input.pointerPosition();
+    // A press on a button (or a window over the level) is the button's, not an aim.
+    if (input.pointerPressed())
+        pressOnWidget_ = rb::UISystem::exists() && rb::UISystem::current().pressStartedOnWidget();
+    if (pressOnWidget_) return;
     if (input.pointerPressed()) {
-        TouchBegan(p, true);
+        if (!input.pointerReleased()) {
+            TouchBegan(p, true);
+            return;
+        }
+        // A click or a fast tap: the press where it went down, then the release.
+        TouchBegan(input.pointerPressPosition(), true);
     } else if (input.pointerHeld()) {
         TouchMoved(p, true);
-    } else if (input.pointerReleased()) {
+        return;
+    }
+    if (input.pointerReleased()) {
         TouchEnded(p, true);
         startPosition = {0, 0};
         endPosition = {0, 0};

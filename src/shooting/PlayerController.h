@@ -86,6 +86,7 @@ protected:
 private:
     rb::Vec2 toWorld(rb::Vec2 point, bool needConvert) const;
     bool mirrored() const;
+    bool pressOnWidget_ = false;  // the held press began on a widget: no aim
     // Spawns one shot at the arrow point and pushes it; returns the copy.
     rb::GameObject* Launch(const rb::Ref<rb::GameObject>& prefab, rb::Vec3 scale, bool keepScale,
                            float k, bool isBomb);

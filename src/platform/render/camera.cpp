@@ -8,6 +8,7 @@ namespace rb {
 
 void Camera::reflect(Fields& f) {
     f("orthographicSize", orthographicSize);
+    f("designWidth", designWidth);
     f("backgroundColor", backgroundColor);
     f("nearClip", nearClip);
 }
@@ -55,12 +56,13 @@ Camera* Camera::main() {
 CameraView Camera::view() const {
     CameraView v;
     v.position = transform().position();
-    v.halfHeight = orthographicSize > 0 ? orthographicSize : 13.5f;
     v.nearClip = nearClip;
     if (Runtime::exists()) {
         v.width = std::max(1, runtime().screenWidth());
         v.height = std::max(1, runtime().screenHeight());
     }
+    v.halfHeight = fittedHalfHeight(orthographicSize > 0 ? orthographicSize : 13.5f, designWidth,
+                                    v.width, v.height);
     return v;
 }
 

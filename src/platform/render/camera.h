@@ -20,6 +20,10 @@ public:
     static Camera* main();
 
     float orthographicSize = 13.5f;  // half the view's height, world units
+    // The width of the area a level is designed in, world units (0: none).
+    // A window narrower than that area's shape sees more above and below
+    // instead of losing its sides; a wider one sees more at the sides.
+    float designWidth = 0;
     Color backgroundColor{0.4f, 0.6f, 0.9f, 1};
     float nearClip = 0.3f;  // world units in front of the camera
 

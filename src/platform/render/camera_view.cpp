@@ -1,5 +1,7 @@
 #include "platform/render/camera_view.h"
 
+#include <algorithm>
+
 namespace rb {
 
 bool intersectPlaneZ(const Ray& ray, float z, Vec3& out) {
@@ -9,6 +11,11 @@ bool intersectPlaneZ(const Ray& ray, float z, Vec3& out) {
     out = ray.origin + ray.direction * t;
     out.z = z;
     return true;
+}
+
+float fittedHalfHeight(float halfHeight, float minWidth, int width, int height) {
+    if (minWidth <= 0 || width <= 0 || height <= 0) return halfHeight;
+    return std::max(halfHeight, 0.5f * minWidth * static_cast<float>(height) / width);
 }
 
 Vec2 CameraView::worldToScreen(Vec3 world) const {

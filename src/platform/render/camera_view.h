@@ -16,6 +16,10 @@ struct Ray {
 // the ray runs parallel to the plane or the plane lies behind its origin.
 bool intersectPlaneZ(const Ray& ray, float z, Vec3& out);
 
+// The half-height that shows at least `halfHeight` above and below the
+// centre and at least `minWidth` across on a width x height screen.
+float fittedHalfHeight(float halfHeight, float minWidth, int width, int height);
+
 struct CameraView {
     Vec3 position{0, 0, -10};  // the camera looks toward +z from here
     float halfHeight = 13.5f;  // world units from the centre to the top edge

@@ -1,8 +1,20 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <algorithm>
+
 #include "platform/core/transform.h"
 
 namespace rb {
+
+namespace {
+
+// Centred on the view and scaled up until a sprite of `size` covers it.
+Mat34 coverMatrix(const CameraView& view, Vec2 size, float z) {
+    const float k = std::max(2 * view.halfWidth() / size.x, 2 * view.halfHeight / size.y);
+    return Mat34::trs({view.position.x, view.position.y, z}, {0, 0, 0}, {k, k, 1});
+}
+
+}  // namespace
 
 void SpriteRenderer::reflect(Fields& f) {
     f("picture", picture);
@@ -13,6 +25,7 @@ void SpriteRenderer::reflect(Fields& f) {
     f("size", size);
     f("drawMode", drawMode);
     f("textureOffset", textureOffset);
+    f("coverView", coverView);
 }
 
 Vec2 SpriteRenderer::drawnSize() const {
@@ -29,14 +42,15 @@ void SpriteRenderer::draw(RenderContext& ctx) const {
     const Vec2 s = drawnSize();
     if (s.x == 0 || s.y == 0) return;
     // Without a picture a sized sprite is a flat rectangle around its centre.
-    const Vec2 pivot = info ? info->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 pivot = coverView || !info ? Vec2{0.5f, 0.5f} : info->pivot;
     const Vec2 min{-pivot.x * s.x, -pivot.y * s.y};
     const Vec2 max = min + s;
-    const Mat34& m = transform().localToWorld();
+    const Mat34 m = coverView ? coverMatrix(ctx.view(), s, transform().position().z)
+                              : transform().localToWorld();
     const int id = info ? picture.id() : -1;
 
     if (info && drawMode == SpriteDrawMode::Sliced && !info->image.empty()) {
-        drawSliced(ctx, *info, min, max);
+        drawSliced(ctx, m, *info, min, max);
         return;
     }
     UvRect uv;
@@ -50,8 +64,8 @@ void SpriteRenderer::draw(RenderContext& ctx) const {
     ctx.addRect(m, min, max, uv, id, color_, flipX, flipY);
 }
 
-void SpriteRenderer::drawSliced(RenderContext& ctx, const PictureInfo& info, Vec2 min,
-                                Vec2 max) const {
+void SpriteRenderer::drawSliced(RenderContext& ctx, const Mat34& m, const PictureInfo& info,
+                                Vec2 min, Vec2 max) const {
     const float w = static_cast<float>(info.image.width), h = static_cast<float>(info.image.height);
     const float ppu = info.pixelsPerUnit > 0 ? info.pixelsPerUnit : 100;
     const Vec2 s = max - min;
@@ -72,7 +86,6 @@ void SpriteRenderer::drawSliced(RenderContext& ctx, const PictureInfo& info, Vec
     const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
     const float us[4] = {0, info.border[0] / w, 1 - info.border[2] / w, 1};
     const float vs[4] = {0, info.border[1] / h, 1 - info.border[3] / h, 1};
-    const Mat34& m = transform().localToWorld();
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;

@@ -38,9 +38,14 @@ public:
     // Shifts the texture (fractions of the picture, y up); scrolling textures
     // move it each frame.
     Vec2 textureOffset{0, 0};
+    // A backdrop: drawn centred on the camera and scaled, keeping its
+    // proportions, until it covers the whole view on any window shape. Only
+    // the object's depth is used from its transform.
+    bool coverView = false;
 
 private:
-    void drawSliced(RenderContext& ctx, const PictureInfo& info, Vec2 min, Vec2 max) const;
+    void drawSliced(RenderContext& ctx, const Mat34& m, const PictureInfo& info, Vec2 min,
+                    Vec2 max) const;
 
     Color color_;
 };

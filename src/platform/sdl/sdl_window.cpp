@@ -127,6 +127,16 @@ void SdlWindow::pollEvents(std::vector<InputEvent>& out) {
     pollStart_ = out.size();
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, out);
+    // Asked every frame: a fullscreen switch can change the drawable after
+    // the window events that announced it have been read.
+    reportSize(out);
+}
+
+void SdlWindow::reportSize(std::vector<InputEvent>& out) {
+    const PixelSize now = drawableSize();
+    if (now == reported_ || now.width <= 0 || now.height <= 0) return;
+    reported_ = now;
+    out.push_back({InputEvent::Kind::Resize, {float(now.width), float(now.height)}, 0, {}});
 }
 
 // A press that loses the window (focus taken away mid-drag) would otherwise
@@ -148,11 +158,7 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             break;
         case SDL_WINDOWEVENT: {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll(out);
-            const PixelSize now = drawableSize();
-            if (now != reported_ && now.width > 0 && now.height > 0) {
-                reported_ = now;
-                out.push_back({Kind::Resize, {float(now.width), float(now.height)}, 0, {}});
-            }
+            reportSize(out);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

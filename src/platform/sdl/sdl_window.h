@@ -38,8 +38,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Appends the events that arrived since the last call. F11 also toggles
-    // fullscreen here.
+    // Appends the events that arrived since the last call, and a Resize
+    // whenever the drawable size changed since the last one reported. F11
+    // also toggles fullscreen here.
     void pollEvents(std::vector<InputEvent>& out);
     PixelSize drawableSize() const;
     void present();
@@ -56,6 +57,8 @@ private:
     void translate(const SDL_Event& e, std::vector<InputEvent>& out);
     Vec2 windowToPixels(float x, float y) const;
     void releaseAll(std::vector<InputEvent>& out);
+    // A Resize event when the drawable size differs from the last one reported.
+    void reportSize(std::vector<InputEvent>& out);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

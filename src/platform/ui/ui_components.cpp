@@ -6,6 +6,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 
@@ -14,6 +15,7 @@ namespace rb {
 void registerUiComponents(ComponentTypes& types) {
     types.add<Canvas>("Canvas");
     types.add<UIRect>("UIRect");
+    types.add<UIAnchor>("UIAnchor");
     types.add<UIImage>("Image");
     types.add<Text>("Text");
     types.add<Button>("Button");

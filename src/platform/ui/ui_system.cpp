@@ -11,6 +11,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_walk.h"
@@ -87,6 +88,8 @@ bool UISystem::exists() {
 
 void UISystem::beginFrame() {
     input_.update();
+    // A resize arrives with the input: widgets move to their edges before hit tests.
+    UIAnchor::layoutAll();
     const float seconds = runtime_.time().unscaledFrameTime;
 
     std::erase_if(gliding_, [&](const Ref<ScrollView>& v) {
@@ -137,6 +140,7 @@ Vec2 UISystem::toCanvas(const Canvas* canvas, Vec2 screen) const {
 void UISystem::press(Vec2 screen) {
     releaseAll();
     const Hit hit = hitAt(screen);
+    pressOnWidget_ = hit.object != nullptr;
     if (!hit.object) return;
     Button* button;
     Slider* slider;
@@ -212,6 +216,7 @@ void UISystem::releaseAll() {
 // ---------------------------------------------------------------- drawing
 
 void UISystem::draw(DrawList& list) {
+    UIAnchor::layoutAll();
     // Sliders place their fill and handle first, so they draw where they are.
     walkCanvases([](GameObject& o, const WalkState&) {
         if (Slider* s = o.getComponent<Slider>(); live(s)) s->layout();

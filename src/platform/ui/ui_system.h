@@ -48,6 +48,10 @@ public:
     // The button a press at that screen point would reach, or null; it may
     // refuse presses (check acceptsPress()).
     Button* buttonAt(Vec2 screen);
+    // Whether the pointer's last press went down on a widget that takes the
+    // pointer (a button, a slider, a modal panel). Game code that starts
+    // something on a press in the world (an aim) leaves such presses alone.
+    bool pressStartedOnWidget() const { return pressOnWidget_; }
 
     // Centre of a button in its canvas's reference pixels, origin top left
     // (what scenario scripts press at).
@@ -83,6 +87,7 @@ private:
     Ref<ScrollView> scroll_;   // under the press; scrolls once dragged far enough
     Ref<Canvas> pressCanvas_;  // the canvas the press landed on
     bool scrolling_ = false;
+    bool pressOnWidget_ = false;
     Vec2 pressPoint_;  // canvas units
     Vec2 lastPoint_;
     std::vector<Ref<ScrollView>> gliding_;

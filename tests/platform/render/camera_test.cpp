@@ -28,6 +28,39 @@ TEST_F(RenderTest, WorldToScreenToRayToPlaneComesBackToTheWorldPoint) {
     }
 }
 
+// A level's designed area, 36 x 20 around the camera, is always in full view:
+// taller windows see more above and below, wider ones more at the sides.
+TEST_F(RenderTest, DesignedAreaFitsEveryWindowShape) {
+    struct Shape {
+        int width, height;
+        float halfHeight;  // expected
+    };
+    const Shape shapes[] = {
+        {1920, 1080, 10.125f},                      // 16:9 is a little narrower than 36 x 20
+        {1280, 720, 10.125f},  {1024, 768, 13.5f},  // 4:3: the full width, more sky and ground
+        {2520, 1080, 10},                           // 21:9: more at the sides
+        {800, 800, 18},        {720, 1280, 32},
+    };
+    Camera& cam = camera({5, 1, -10});
+    cam.orthographicSize = 10;
+    cam.designWidth = 36;
+    for (const Shape& s : shapes) {
+        runtime->setScreenSize(s.width, s.height);
+        const CameraView v = cam.view();
+        const std::string at = std::to_string(s.width) + "x" + std::to_string(s.height);
+        EXPECT_NEAR(v.halfHeight, s.halfHeight, 1e-4f) << at;
+        for (const Vec3 corner : {Vec3{5 - 18, 1 - 10, 0}, Vec3{5 + 18, 1 + 10, 0}}) {
+            const Vec2 p = cam.worldToScreen(corner);
+            EXPECT_GE(p.x, -0.01f) << at;
+            EXPECT_LE(p.x, s.width + 0.01f) << at;
+            EXPECT_GE(p.y, -0.01f) << at;
+            EXPECT_LE(p.y, s.height + 0.01f) << at;
+        }
+    }
+    cam.designWidth = 0;  // no designed width: the half-height holds on every shape
+    EXPECT_EQ(cam.view().halfHeight, 10);
+}
+
 TEST_F(RenderTest, RayMissesPlanesItRunsAlongOrHasPassed) {
     Vec3 hit{9, 9, 9};
     EXPECT_FALSE(intersectPlaneZ({{0, 0, -10}, {1, 0, 0}}, 0, hit));

@@ -80,6 +80,33 @@ TEST_F(RenderTest, SpriteCornersFollowTheWholeWorldTransform) {
     }
 }
 
+// A backdrop keeps its proportions and reaches every edge of any window.
+TEST_F(RenderTest, CoverViewSpriteReachesEveryEdgeOfTheWindow) {
+    Camera& cam = camera({3, -2, -10});
+    cam.orthographicSize = 10;
+    cam.designWidth = 36;
+    GameObject& o = object("Background");
+    o.transform().setPosition({40, 40, 5});  // ignored but for its depth
+    SpriteRenderer& s = sprite(o, "Test100x50", -100);
+    s.size = {36, 18};
+    s.coverView = true;
+    for (const auto& [w, h] : {std::pair{1920, 1080}, {1024, 768}, {2520, 1080}, {600, 900}}) {
+        runtime->setScreenSize(w, h);
+        frame();
+        const auto q = quads();
+        ASSERT_EQ(q.size(), 1u);
+        const Vec2 tl = q[0].corners[0], br = q[0].corners[2];
+        const std::string at = std::to_string(w) + "x" + std::to_string(h);
+        EXPECT_LE(tl.x, 0.01f) << at;
+        EXPECT_LE(tl.y, 0.01f) << at;
+        EXPECT_GE(br.x, w - 0.01f) << at;
+        EXPECT_GE(br.y, h - 0.01f) << at;
+        EXPECT_NEAR((br.x - tl.x) / (br.y - tl.y), 2, 1e-3f) << at;
+        // It covers the window just so: one pair of sides on the window's edges.
+        EXPECT_TRUE(std::fabs(tl.x) < 0.01f || std::fabs(tl.y) < 0.01f) << at;
+    }
+}
+
 TEST_F(RenderTest, SpriteWithoutPictureIsAFlatRectangleOnlyWhenSized) {
     camera();
     GameObject& o = object("Flat");

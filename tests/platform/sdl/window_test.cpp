@@ -157,6 +157,19 @@ TEST_F(WindowTest, QuitAndResizeAreReported) {
     EXPECT_EQ(window->drawableSize(), (PixelSize{400, 300}));
 }
 
+// A fullscreen switch may change the drawable after its window events were
+// read; the size is reported once it has changed, whatever the events said.
+TEST_F(WindowTest, ASizeChangeIsReportedWithoutItsWindowEvent) {
+    SDL_SetWindowSize(window->sdlWindow(), 480, 270);
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    const auto events = drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::Resize);
+    EXPECT_EQ(events[0].pos, Vec2(480, 270));
+    EXPECT_TRUE(drain().empty());
+}
+
 TEST_F(WindowTest, LosingFocusReleasesWhatIsHeld) {
     mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20);
     finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f);
