@@ -49,6 +49,8 @@ TEST_F(AnchorTest, MovesTheGameMakesAreKept) {
     runtime->setScreenSize(2520, 1080);
     frame();
     group.transform().setLocalPosition(group.transform().localPosition() + Vec3{-50, 20, 0});
+    frame();
+    EXPECT_NEAR(group.transform().position().x, 2050, 1e-3f);
     runtime->setScreenSize(1920, 1080);
     frame();
     EXPECT_NEAR(group.transform().position().x, 1750, 1e-3f);
