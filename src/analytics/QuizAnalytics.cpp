@@ -1,17 +1,15 @@
 #include "analytics/QuizAnalytics.h"
 
-#include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
+#include "game/shared_words.h"
 #include "platform/sdk/analytics_sdk.h"
 
 void QuizAnalytics::send(const std::string& name) {
     rb::AnalyticsSdk::current().send(name);
 }
 
-void QuizAnalytics::sendOnce(const std::string& flagKey, const std::string& name) {
-    rb::PrefStore& prefs = rb::runtime().prefs();
-    if (prefs.getInt(flagKey, 0) != 0) return;
-    prefs.setInt(flagKey, 1);
+void QuizAnalytics::sendOnce(const IntKey& flag, const std::string& name) {
+    if (flag.get() != 0) return;
+    flag.set(1);
     send(name);
 }
 
@@ -23,16 +21,16 @@ void QuizAnalytics::LogPlay() {
 }
 
 void QuizAnalytics::LogLevelStart(const std::string& levelName) {
-    sendOnce("StartLevel" + levelName, "level_start_" + levelName);
+    sendOnce(keys::StartLevel(levelName), "level_start_" + levelName);
 }
 void QuizAnalytics::LogLevelStart(int level) {
     send("onboarding_level_start_" + std::to_string(level));
 }
 void QuizAnalytics::LogHelpLevelStart(const std::string& levelName) {
-    sendOnce("HelpStartLevel" + levelName, "tutorial_level_start_" + levelName);
+    sendOnce(keys::HelpStartLevel(levelName), "tutorial_level_start_" + levelName);
 }
 void QuizAnalytics::LogHelpLevelTuthide(const std::string& levelName, int) {
-    sendOnce("HelpTuthideLevel" + levelName, "tutorial_level_tuthide_" + levelName);
+    sendOnce(keys::HelpTuthideLevel(levelName), "tutorial_level_tuthide_" + levelName);
 }
 void QuizAnalytics::LogLevelComplete(int level) {
     send("onboarding_level_complete_" + std::to_string(level));
@@ -41,7 +39,7 @@ void QuizAnalytics::LogLevelSuccess(const std::string& levelName, int, int, bool
     send("level_complete_" + levelName);
 }
 void QuizAnalytics::LogHelpLevelComplete(const std::string& levelName, int) {
-    sendOnce("HelpCompleteLevel" + levelName, "tutorial_level_complete_" + levelName);
+    sendOnce(keys::HelpCompleteLevel(levelName), "tutorial_level_complete_" + levelName);
 }
 void QuizAnalytics::LogLevelFail(const std::string& levelName, int, int, bool) {
     send("level_fail_" + levelName);

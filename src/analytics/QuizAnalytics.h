@@ -4,6 +4,8 @@
 // only once per device, guarded by a flag in the store.
 #include <string>
 
+struct IntKey;
+
 class QuizAnalytics {
 public:
     static void LogStart();
@@ -34,5 +36,5 @@ public:
 private:
     static void send(const std::string& name);
     // The flag is stored before the event is sent: a dropped event stays sent.
-    static void sendOnce(const std::string& flagKey, const std::string& name);
+    static void sendOnce(const IntKey& flag, const std::string& name);
 };

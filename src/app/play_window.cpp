@@ -7,6 +7,7 @@
 #include "app/field_path.h"
 #include "app/game_host.h"
 #include "app/scenario_runner.h"
+#include "game/shared_words.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -42,7 +43,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir) {
     SdlAudio audio;
     AudioSource::setOutput(&audio);
 
-    const std::string start = scene.empty() ? "MainMenu" : scene;
+    const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
     if (!rt.loadSceneNow(start, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         AudioSource::setOutput(nullptr);

@@ -5,19 +5,11 @@
 #include <typeinfo>
 
 #include "analytics/QuizAnalytics.h"
+#include "game/shared_words.h"
 #include "level/enemy_count.h"
 #include "platform/core/runtime.h"
 
 namespace {
-
-// The level number text: the scene name without "Level".
-std::string levelNumberText(const std::string& sceneName) {
-    return sceneName.size() > 5 ? sceneName.substr(5) : std::string();
-}
-
-bool isTutorialLevel(const std::string& s) {
-    return s == "Level1" || s == "Level3" || s == "Level7" || s == "Level18";
-}
 
 // A template's kind is the behaviour on its root: the HUD, the sound holder.
 const rb::Component* kindOf(const rb::GameObject& prefab) {
@@ -69,9 +61,10 @@ void GameManager::onEnabled() {
     rb::Runtime& rt = rb::runtime();
     const std::string scene = rt.activeScene().name();
     const int b = rt.activeScene().buildIndex();
-    QuizAnalytics::LogLevelStart(levelNumberText(scene));
+    QuizAnalytics::LogLevelStart(scenes::levelNumberText(scene));
     QuizAnalytics::LogLevelStart(b);
-    if (isTutorialLevel(scene)) QuizAnalytics::LogHelpLevelStart(levelNumberText(scene));
+    if (scenes::isTutorialLevel(scene))
+        QuizAnalytics::LogHelpLevelStart(scenes::levelNumberText(scene));
     ShowBackground(b);
     // The HUD finds this object while it is created, before the counters load.
     respawn(InGameUiPrefab);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider2d.h"
@@ -31,7 +32,7 @@ void Arrow2::onCollision(const rb::Collision2D& collision) {
     if (!other) return;
     const std::string n = other->gameObject().name();
     rb::Runtime& rt = rb::runtime();
-    if (n.find("Wall") != std::string::npos) {
+    if (tags::named(n, tags::Wall)) {
         CountedHit();
         rt.log().write("WallHit");
         if (rb::Rigidbody2D* body = thisRigidbody.get()) {
@@ -41,7 +42,7 @@ void Arrow2::onCollision(const rb::Collision2D& collision) {
         gameObject().isStatic = true;
         rt.destroy(gameObject(), 2);
     }
-    if (n.find("Crate") != std::string::npos) {
+    if (tags::named(n, tags::Crate)) {
         CountedHit();
         if (rb::Rigidbody2D* body = thisRigidbody.get()) body->setSimulated(false);
         if (auto* box = gameObject().getComponent<rb::BoxCollider2D>()) box->setEnabled(false);

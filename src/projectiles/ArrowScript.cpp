@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/shared_words.h"
 #include "level/SoundControl.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
-#include "platform/prefs/pref_store.h"
 #include "world/EnemyScript.h"
 
 namespace {
-
-bool has(const std::string& name, std::string_view word) {
-    return name.find(word) != std::string::npos;
-}
 
 // Sets off a TNT crate through its declared field, so the arrow needs no
 // knowledge of the explosive's class.
@@ -45,7 +41,7 @@ void ArrowScript::onEnabled() {
     isHit = false;
     rb::Runtime& rt = rb::runtime();
     gameManager = rt.findObjectOfType<GameManager>();
-    if (rt.activeScene().name() == "Level18") rt.prefs().setInt("Level18Tutor1", 1);
+    if (rt.activeScene().name() == scenes::Level18) keys::Level18Tutor1.set(1);
 }
 
 // The arrow's own impulse, not the controller's small force, launches it.
@@ -56,7 +52,7 @@ void ArrowScript::onFirstFrame() {
 }
 
 void ArrowScript::onTriggerEnter(rb::Collider2D& other) {
-    if (!has(other.gameObject().name(), "Obstacle")) return;
+    if (!tags::named(other.gameObject().name(), tags::Obstacle)) return;
     if (rb::Rigidbody2D* body = thisrigidbody.get()) body->setVelocity({0, 0});
     SoundControl::Play(&SoundControl::FruitSound);
     AppleHitsCount += 1;
@@ -69,48 +65,49 @@ void ArrowScript::onCollision(const rb::Collision2D& collision) {
     rb::Transform& other = *otherTransform;
     const std::string n = other.gameObject().name();
     rb::Runtime& rt = rb::runtime();
+    using tags::named;
 
     if (!isUltra() && transform().childCount() > 0)
         transform().child(0)->gameObject().setActive(false);
-    if (has(n, "Stone")) rt.destroy(gameObject(), 1.5f);
-    if (has(n, "Platform") || has(n, "Wood")) {
-        if (has(n, "Wood")) rt.destroy(gameObject(), 1.5f);
+    if (named(n, tags::Stone)) rt.destroy(gameObject(), 1.5f);
+    if (named(n, tags::Platform) || named(n, tags::Wood)) {
+        if (named(n, tags::Wood)) rt.destroy(gameObject(), 1.5f);
         if (isHit) return;
         StickInto(other);
         isHit = true;
     }
-    if (has(n, "Knife")) {
+    if (named(n, tags::Knife)) {
         if (isHit) return;
         DestroyBody();
         gameObject().isStatic = true;
         isHit = true;
     }
-    if (has(n, "UltraKnife")) {
+    if (named(n, tags::UltraKnife)) {
         if (isHit) return;
         DestroyBody();
         gameObject().isStatic = true;
         isHit = true;
     }
-    if (has(n, "TNT")) {
+    if (named(n, tags::TNT)) {
         if (isHit) return;
         DestroyBody();
         setExplode(other.gameObject());
         isHit = true;
     }
-    if (has(n, "Wheel")) {
+    if (named(n, tags::Wheel)) {
         if (isHit) return;
         StickInto(other);
         setEnabled(false);
         rt.destroy(gameObject(), 2);
     }
-    if (has(n, "Baloon")) {
+    if (named(n, tags::Baloon)) {
         if (isHit) return;
         rt.destroy(gameObject());
         rt.destroy(other.gameObject());
         if (rb::GameObject* pop = BaloonPopEffect.get())
             rt.instantiate(*pop, other.position(), rb::Vec3{0, 0, 0});
     }
-    if (has(n, "Allie")) {
+    if (named(n, tags::Allie)) {
         if (isHit) return;
         isHit = true;
         if (GameManager* gm = gameManager.get()) {
@@ -120,17 +117,17 @@ void ArrowScript::onCollision(const rb::Collision2D& collision) {
             gm->BaloonOfLevel = 0;
         }
         // The loss then skips the extra-shot offer.
-        rt.prefs().setInt("NoShop", 1);
+        keys::NoShop.set(1);
         DestroyBody();
         transform().setParent(&other, true);
         SoundControl::Play(&SoundControl::RagdollHitSound);
     }
-    if (has(n, "rope")) {
+    if (named(n, tags::rope)) {
         // A rope piece's parent is the whole rope.
         if (rb::GameObject* rope = other.gameObject().parent()) rt.destroy(*rope);
         rt.destroy(gameObject());
     }
-    if (!has(n, "Char")) return;
+    if (!named(n, tags::Char)) return;
     if (!isHit) HitEnemy(collision, other);
     setEnabled(false);
     rt.destroy(gameObject(), 2);
@@ -176,7 +173,7 @@ rb::Routine ArrowScript::Hint(rb::Collision2D incoming) {
 }
 
 bool ArrowScript::isUltra() const {
-    return gameObject().tag() == "Ultra";
+    return gameObject().tag() == tags::Ultra;
 }
 
 void ArrowScript::StickInto(rb::Transform& other) {

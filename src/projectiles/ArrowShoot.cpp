@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "level/SoundControl.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
@@ -19,7 +20,7 @@ void ArrowShoot::onEnabled() {
 void ArrowShoot::onTriggerEnter(rb::Collider2D& other) {
     SoundControl::Play(&SoundControl::ShootSound);
     rb::GameObject& entering = other.gameObject();
-    if (entering.name().find("Arrow") == std::string::npos) return;
+    if (!tags::named(entering.name(), tags::Arrow)) return;
     rb::Runtime& rt = rb::runtime();
     rt.destroy(entering);
     if (GameManager* gm = gameManager.get()) gm->KnifeOfLevel -= 1;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/collider2d.h"
-#include "platform/prefs/pref_store.h"
 #include "world/EnemyScript.h"
 
 void BorderScript::reflect(rb::Fields& f) {
@@ -18,10 +18,10 @@ void BorderScript::onEnabled() {
 
 void BorderScript::onTriggerEnter(rb::Collider2D& other) {
     const std::string& n = other.gameObject().name();
-    if (n.find("Char") != std::string::npos)
+    if (tags::named(n, tags::Char))
         EnemyScript::Kill(other.gameObject().getComponentInParent<EnemyScript>());
-    if (n.find("Allie") != std::string::npos) {
-        rb::runtime().prefs().setInt("NoShop", 1);
+    if (tags::named(n, tags::Allie)) {
+        keys::NoShop.set(1);
         if (GameManager* gm = gameManger.get()) {
             gm->KnifeOfLevel = 0;
             gm->BombOfLevel = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/collider2d.h"
@@ -11,7 +12,7 @@ void Extraarrows::reflect(rb::Fields& f) {
 }
 
 void Extraarrows::onTriggerEnter(rb::Collider2D& other) {
-    if (other.gameObject().name().find("Arrow") == std::string::npos) return;
+    if (!tags::named(other.gameObject().name(), tags::Arrow)) return;
     rb::Runtime& rt = rb::runtime();
     rt.log().write("Hey");
     if (rb::GameObject* arrow = ArrowPrefab.get())

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "game/helpers.h"
+#include "game/shared_words.h"
 #include "level/SoundControl.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
@@ -18,23 +19,6 @@ namespace {
 
 constexpr float kMinShotStrength = 0.2f;
 const rb::Color kHelpDotColor{0, 1, 0.050980393f, 0.54509807f};
-
-void setActive(const rb::Ref<rb::GameObject>& o, bool active) {
-    if (rb::GameObject* g = o.get()) g->setActive(active);
-}
-
-bool isActive(const rb::Ref<rb::GameObject>& o) {
-    const rb::GameObject* g = o.get();
-    return g && g->activeSelf();
-}
-
-const std::string& sceneName() {
-    return rb::runtime().activeScene().name();
-}
-
-int pref(const char* key) {
-    return rb::runtime().prefs().getInt(key, 0);
-}
 
 float templateMass(const rb::Ref<rb::GameObject>& prefab) {
     const rb::GameObject* t = prefab.get();
@@ -107,8 +91,8 @@ void PlayerController::onFirstFrame() {
     setActive(Aiming, false);
     rb::Runtime& rt = rb::runtime();
     gameManager = rt.findObjectOfType<GameManager>();
-    rt.prefs().setInt("Level7Right", 0);
-    rt.prefs().setInt("Level7Left", 0);
+    keys::Level7Right.set(0);
+    keys::Level7Left.set(0);
 }
 
 void PlayerController::onUpdate() {
@@ -154,10 +138,10 @@ void PlayerController::onAfterUpdate() {
             kind = TypeLine::Ultra;
     }
     const std::string& scene = sceneName();
-    if (kind == TypeLine::Arrow && pref("Level1Tutor2") > 0 && scene == "Level1") return;
-    if (kind == TypeLine::Bomb && pref("Level3Tutor2") > 0 && scene == "Level3") return;
-    if (kind == TypeLine::Ballon && pref("Level7Tutor2") > 0 && scene == "Level7") return;
-    if (scene != "Level18") DeleteHelpLine();
+    if (kind == TypeLine::Arrow && keys::Level1Tutor2.get() > 0 && scene == scenes::Level1) return;
+    if (kind == TypeLine::Bomb && keys::Level3Tutor2.get() > 0 && scene == scenes::Level3) return;
+    if (kind == TypeLine::Ballon && keys::Level7Tutor2.get() > 0 && scene == scenes::Level7) return;
+    if (scene != scenes::Level18) DeleteHelpLine();
 }
 
 // ---- the drag
@@ -187,7 +171,7 @@ void PlayerController::TouchMoved(rb::Vec2 point, bool needConvert) {
     if (isSpawnLine && length >= kMinShotStrength) {
         setActive(dotsParent, true);
         InstArrowLine();
-        if (pref("Level1Tutor2") != 2) rb::runtime().prefs().setInt("Level1Tutor2", 1);
+        if (keys::Level1Tutor2.get() != 2) keys::Level1Tutor2.set(1);
     } else {
         setActive(dotsParent, false);
     }
@@ -222,7 +206,7 @@ void PlayerController::HeadMoved() {
 }
 
 void PlayerController::prepareArrow() {
-    if (!isActive(touchCircleBegin) || !isActive(touchCircleEnd)) return;
+    if (!activeSelf(touchCircleBegin) || !activeSelf(touchCircleEnd)) return;
     RefreshTouchCircles();
     const float dx = endPosition.x - startPosition.x;
     const float dy = endPosition.y - startPosition.y;
@@ -340,10 +324,10 @@ void PlayerController::InstArrowLine() {
 void PlayerController::UpdateDots(TypeLine name, rb::Vec2 ballPos, rb::Vec2 forceApplied,
                                   float mass, float forceMult) {
     const std::string& scene = sceneName();
-    if ((name == TypeLine::Arrow && pref("Level1Tutor2") >= 1 && scene == "Level1") ||
-        (name == TypeLine::Bomb && pref("Level3Tutor2") >= 1 && scene == "Level3") ||
-        (name == TypeLine::Ballon && pref("Level7Tutor2") >= 1 && scene == "Level7") ||
-        scene == "Level18")
+    if ((name == TypeLine::Arrow && keys::Level1Tutor2.get() >= 1 && scene == scenes::Level1) ||
+        (name == TypeLine::Bomb && keys::Level3Tutor2.get() >= 1 && scene == scenes::Level3) ||
+        (name == TypeLine::Ballon && keys::Level7Tutor2.get() >= 1 && scene == scenes::Level7) ||
+        scene == scenes::Level18)
         UpdateHelpDots(ballPos, forceApplied, mass, forceMult);
     else
         DeleteHelpLine();
@@ -373,22 +357,23 @@ void PlayerController::UpdateHelpDots(rb::Vec2 ballPos, rb::Vec2 forceApplied, f
     auto turnParent = [&](float z) {
         if (parent) parent->transform().setEulerAngles({0, 0, z});
     };
-    if (scene == "Level1") {
+    if (scene == scenes::Level1) {
         turnParent(-2);
         forceApplied = {60, 0};
         gravityUp = false;
-    } else if (scene == "Level3") {
+    } else if (scene == scenes::Level3) {
         turnParent(60);
         forceApplied = {60, 0};
         gravityUp = false;
-    } else if (scene == "Level7") {
+    } else if (scene == scenes::Level7) {
         // Once the enemy on one side is dead, aiming that way leaves the line alone.
-        if ((pref("Level7Right") >= 1 && !_isTurn) || (pref("Level7Left") >= 1 && _isTurn)) return;
+        if ((keys::Level7Right.get() >= 1 && !_isTurn) || (keys::Level7Left.get() >= 1 && _isTurn))
+            return;
         turnParent(0);
         const float s = _isTurn ? -1.0f : 1.0f;
         if (parent) parent->transform().setLocalScale({s, s, s});
         forceApplied = {24, 0};
-    } else if (scene == "Level18") {
+    } else if (scene == scenes::Level18) {
         turnParent(-6);
         forceApplied = {60, 0};
         gravityUp = false;

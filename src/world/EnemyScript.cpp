@@ -1,10 +1,10 @@
 #include "world/EnemyScript.h"
 
+#include "game/shared_words.h"
 #include "level/GameManager.h"
 #include "level/enemy_count.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/box_collider2d.h"
-#include "platform/prefs/pref_store.h"
 
 void EnemyScript::reflect(rb::Fields& f) {
     f("IsDead", IsDead);
@@ -49,16 +49,14 @@ bool EnemyScript::Fade() {
 }
 
 void EnemyScript::StoreTutorialFacts() {
-    rb::Runtime& rt = rb::runtime();
-    rb::PrefStore& prefs = rt.prefs();
-    const std::string& scene = rt.activeScene().name();
-    if (prefs.getInt("Level7Tutor2", 0) > 0 && scene == "Level7") {
+    const std::string& scene = rb::runtime().activeScene().name();
+    if (keys::Level7Tutor2.get() > 0 && scene == scenes::Level7) {
         if (transform().position().x > 0)
-            prefs.setInt("Level7Right", 1);
+            keys::Level7Right.set(1);
         else
-            prefs.setInt("Level7Left", 1);
+            keys::Level7Left.set(1);
     }
-    if (scene == "Level1") prefs.setInt("Level1Tutor3", 1);
+    if (scene == scenes::Level1) keys::Level1Tutor3.set(1);
 }
 
 void EnemyScript::Dead() {

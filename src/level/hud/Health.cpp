@@ -3,10 +3,10 @@
 #include <string>
 
 #include "analytics/QuizAnalytics.h"
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 
 void Health::reflect(rb::Fields& f) {
     f("imageHealth", imageHealth);
@@ -31,7 +31,7 @@ void Health::onPhysicsStep() {
 rb::Async Health::UpdateHealth() {
     co_await rb::WaitMs{10};
     if (destroyed() || gameObject().destroyed()) co_return;
-    const int hearts = rb::runtime().prefs().getInt("Health", 0);
+    const int hearts = keys::Health.get();
     rb::UIImage* image = imageHealth.get();
     rb::Text* label = textHealth.get();
     const rb::Picture& picture = hearts <= 0 ? spriteNullHealth : _deffaultSprite;

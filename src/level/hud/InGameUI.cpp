@@ -3,50 +3,16 @@
 #include <string>
 
 #include "analytics/QuizAnalytics.h"
+#include "game/helpers.h"
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 #include "shooting/PlayerController.h"
 
 namespace {
 
-void setActive(const rb::Ref<rb::GameObject>& o, bool active) {
-    if (rb::GameObject* g = o.get()) g->setActive(active);
-}
-
-bool activeSelf(const rb::Ref<rb::GameObject>& o) {
-    const rb::GameObject* g = o.get();
-    return g && g->activeSelf();
-}
-
 void setText(const rb::Ref<rb::Text>& label, int value) {
     if (rb::Text* t = label.get()) t->text = std::to_string(value);
-}
-
-const std::string& sceneName() {
-    return rb::runtime().activeScene().name();
-}
-
-int buildIndex() {
-    return rb::runtime().activeScene().buildIndex();
-}
-
-rb::PrefStore& prefs() {
-    return rb::runtime().prefs();
-}
-
-bool activeInHierarchy(const rb::Ref<rb::GameObject>& o) {
-    const rb::GameObject* g = o.get();
-    return g && g->activeInHierarchy();
-}
-
-// The level number text: the scene name without "Level".
-std::string levelNumberText(const std::string& s) {
-    return s.size() > 5 ? s.substr(5) : std::string();
-}
-
-bool isTutorialLevel(const std::string& s) {
-    return s == "Level1" || s == "Level3" || s == "Level7" || s == "Level18";
 }
 
 }  // namespace
@@ -161,7 +127,7 @@ void InGameUI::Select(bool GameManager::*flag, const rb::Ref<rb::GameObject>& hi
 
 void InGameUI::ArrowButton() {
     // In the balloon tutorial arrows wait until balloons have been tried.
-    if (sceneName() == "Level7" && rb::runtime().prefs().getInt("Level7Tutor2", 0) == 0) return;
+    if (sceneName() == scenes::Level7 && keys::Level7Tutor2.get() == 0) return;
     Select(&GameManager::IsKnife, selectedknife);
     if (BadMan* icon = _badMan.get()) icon->Switch(BadMan::Arrow::Arrow);
 }
@@ -181,11 +147,11 @@ void InGameUI::UltraArrowButton() {
 }
 
 void InGameUI::TutorBomb() {
-    if (sceneName() == "Level3") rb::runtime().prefs().setInt("Level3Tutor2", 1);
+    if (sceneName() == scenes::Level3) keys::Level3Tutor2.set(1);
 }
 
 void InGameUI::TutorBaloon() {
-    if (sceneName() == "Level7") rb::runtime().prefs().setInt("Level7Tutor2", 1);
+    if (sceneName() == scenes::Level7) keys::Level7Tutor2.set(1);
 }
 
 void InGameUI::PauseButton() {
@@ -204,15 +170,14 @@ void InGameUI::Resume() {
 
 void InGameUI::onEnabled() {
     // A restart mark lasts until the first start of the level on a later day.
-    if (24 - HourTime() <= 0) prefs().setInt(sceneName() + "_Restart", 0);
-    prefs().setInt("NoRemoveHealth", 0);
+    if (24 - HourTime() <= 0) keys::restartMark(sceneName()).set(0);
+    keys::NoRemoveHealth.set(0);
 }
 
 int InGameUI::HourTime() const {
-    const std::string s = sceneName();
+    const ClockStamp mark = keys::restartStamp(sceneName());
     const rb::LocalTime now = rb::runtime().deviceTime();
-    return HourTime(prefs().getInt(s + "TimerRestart_Month", 0),
-                    prefs().getInt(s + "TimerRestart_Day", 0), now.month, now.day);
+    return HourTime(mark.month().get(), mark.day().get(), now.month, now.day);
 }
 
 // No year is stored: a later month always counts as a month or more, and a
@@ -228,18 +193,19 @@ int InGameUI::HourTime(int markMonth, int markDay, int month, int day) {
 
 rb::Async InGameUI::Active() {
     if (activeSelf(GameWonUi)) co_return;
-    rb::PrefStore& store = prefs();
     const std::string s = sceneName();
     QuizAnalytics::LogLevelComplete(buildIndex());
     // The win screen rates the level and stores its stars as it opens.
     setActive(GameWonUi, true);
     if (GameManager* gm = gameManager.get()) gm->gamewin = true;
-    store.setInt("NoRemoveHealth", 1);
-    const int wins = store.getInt(s + "_Success_Attem", 0) + 1;
-    store.setInt(s + "_Success_Attem", wins);
-    QuizAnalytics::LogLevelSuccess(levelNumberText(s), wins, timeSec, false);
-    store.setInt("Gold", store.getInt("Gold", 0) + 10);
-    if (isTutorialLevel(s)) QuizAnalytics::LogHelpLevelComplete(levelNumberText(s), timeSec);
+    keys::NoRemoveHealth.set(1);
+    const IntKey successes = keys::successAttempts(s);
+    const int wins = successes.get() + 1;
+    successes.set(wins);
+    QuizAnalytics::LogLevelSuccess(scenes::levelNumberText(s), wins, timeSec, false);
+    keys::Gold.set(keys::Gold.get() + 10);
+    if (scenes::isTutorialLevel(s))
+        QuizAnalytics::LogHelpLevelComplete(scenes::levelNumberText(s), timeSec);
 }
 
 rb::Async InGameUI::Gameover() {
@@ -250,17 +216,17 @@ rb::Async InGameUI::Gameover() {
         co_return;
     }
     if (activeSelf(GameOverUi)) co_return;
-    if (prefs().getInt("NoShop", 0) < 1) {
+    if (keys::NoShop.get() < 1) {
         setActive(_shopObject, true);
         co_await rb::WaitMs{10};
     } else {
         ShowGameOver();
     }
     // The offer closes itself, or the player closes it; an ally hit meanwhile ends it too.
-    while (!gone() && activeInHierarchy(_shopObject) && prefs().getInt("NoShop", 0) == 0)
+    while (!gone() && activeInHierarchy(_shopObject) && keys::NoShop.get() == 0)
         co_await rb::WaitMs{10};
     if (gone()) co_return;
-    if (prefs().getInt("NoShop", 0) < 1)
+    if (keys::NoShop.get() < 1)
         co_await rb::WaitMs{100};
     else
         ShowGameOver();
@@ -270,75 +236,74 @@ rb::Async InGameUI::Gameover() {
 }
 
 void InGameUI::ShowGameOver() {
-    prefs().setInt("NoShop", 0);
+    keys::NoShop.set(0);
     setActive(_shopObject, false);
     setActive(GameOverUi, true);
 }
 
 void InGameUI::RecordLoss() {
-    rb::PrefStore& store = prefs();
     const std::string s = sceneName();
-    const int fail = store.getInt("Fail", 0) + 1;
-    store.setInt("Fail", fail == 2 ? 0 : fail);
+    const int fail = keys::Fail.get() + 1;
+    keys::Fail.set(fail == 2 ? 0 : fail);
     // Only a level never won costs a heart when it is lost; the restart is then free.
-    if (store.getInt(s + "_Success_Attem", 0) <= 0) {
-        store.setInt("NoRemoveHealth", 1);
-        store.setInt("Health", store.getInt("Health", 1) - 1);
+    if (keys::successAttempts(s).get() <= 0) {
+        keys::NoRemoveHealth.set(1);
+        keys::Health.set(keys::HealthToCharge.get() - 1);
     }
     if (GameManager* gm = gameManager.get()) gm->GameOver = true;
-    const int losses = store.getInt(s + "_Failed_Attem", 0) + 1;
-    store.setInt(s + "_Failed_Attem", losses);
-    QuizAnalytics::LogLevelFail(levelNumberText(s), losses, timeSec, false);
+    const IntKey failures = keys::failedAttempts(s);
+    const int losses = failures.get() + 1;
+    failures.set(losses);
+    QuizAnalytics::LogLevelFail(scenes::levelNumberText(s), losses, timeSec, false);
 }
 
 rb::Async InGameUI::Restart() {
     rb::Runtime& rt = rb::runtime();
-    rb::PrefStore& store = prefs();
     const std::string s = sceneName();
     rt.setTimeScale(1);
     QuizAnalytics::LogLevelRestart(buildIndex());
-    const int restarts = store.getInt(s + "_Restart_Attem", 0) + 1;
-    store.setInt(s + "_Restart_Attem", restarts);
+    const IntKey restartCount = keys::restartAttempts(s);
+    const int restarts = restartCount.get() + 1;
+    restartCount.set(restarts);
     // The first restart of the day stamps the mark; later ones keep that stamp.
-    if (store.getInt(s + "_Restart", 0) <= 0) {
+    if (keys::restartMark(s).get() <= 0) {
         const rb::LocalTime now = rt.deviceTime();
-        store.setInt(s + "_Restart", 1);
-        store.setInt(s + "TimerRestart_Month", now.month);
-        store.setInt(s + "TimerRestart_Day", now.day);
+        const ClockStamp stamp = keys::restartStamp(s);
+        keys::restartMark(s).set(1);
+        stamp.month().set(now.month);
+        stamp.day().set(now.day);
     }
-    QuizAnalytics::LogLevelRestart(levelNumberText(s), restarts, timeSec, false);
+    QuizAnalytics::LogLevelRestart(scenes::levelNumberText(s), restarts, timeSec, false);
     co_await rb::WaitMs{500};
     // A second press, or a scene that changed meanwhile, must not charge again.
     if (gone()) co_return;
-    if (store.getInt("Health", 0) <= 0) {
-        rt.loadScene("MainMenu");
+    if (keys::Health.get() <= 0) {
+        rt.loadScene(scenes::MainMenu);
         co_return;
     }
-    if (store.getInt("NoRemoveHealth", 0) == 0)
-        store.setInt("Health", store.getInt("Health", 1) - 1);
+    if (keys::NoRemoveHealth.get() == 0) keys::Health.set(keys::HealthToCharge.get() - 1);
     rt.loadScene(s);
 }
 
 rb::Async InGameUI::HomeButton() {
-    prefs().setInt("Interstitial", 1);
+    keys::Interstitial.set(1);
     co_await rb::WaitMs{10};
     if (gone()) co_return;
     rb::runtime().setTimeScale(1);
-    rb::runtime().loadScene("MainMenu");
+    rb::runtime().loadScene(scenes::MainMenu);
 }
 
 void InGameUI::NextLevel() {
     rb::Runtime& rt = rb::runtime();
-    rb::PrefStore& store = prefs();
     const int b = buildIndex();
     // After an act's last level the menu reopens that act, unless the player
     // has already been shown it.
-    if (b % 10 != 0 || store.getInt("OldAct", 1) < b / 10) {
+    if (b % 10 != 0 || keys::OldAct.get() < b / 10) {
         rt.loadSceneInBackground(b + 1);
     } else {
         rt.loadSceneInBackground(0);
-        store.setInt("Act", b / 10);
+        keys::Act.set(b / 10);
     }
-    const int next = store.getInt("Next", 0) + 1;
-    store.setInt("Next", next == 2 ? 0 : next);
+    const int next = keys::Next.get() + 1;
+    keys::Next.set(next == 2 ? 0 : next);
 }

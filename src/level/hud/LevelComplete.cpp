@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "game/helpers.h"
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_image.h"
-
-namespace {
-
-const std::string& sceneName() {
-    return rb::runtime().activeScene().name();
-}
-
-}  // namespace
 
 void LevelComplete::reflect(rb::Fields& f) {
     f("_winStar", _winStar);
@@ -25,24 +18,22 @@ void LevelComplete::reflect(rb::Fields& f) {
 }
 
 void LevelComplete::onEnabled() {
-    rb::PrefStore& prefs = rb::runtime().prefs();
     const std::string s = sceneName();
-    prefs.setInt(s, 1);
+    keys::levelWon(s).set(1);
     if (rb::Text* label = _levelName.get())
         label->text = s.size() > 5 ? s.substr(0, 5) + " " + s.substr(5) : s;
-    if (prefs.has(s + "_stars")) OldLevelStars();
+    if (keys::levelStars(s).stored()) OldLevelStars();
     Stars();
 }
 
 void LevelComplete::OldLevelStars() {
-    const int stored = rb::runtime().prefs().getInt(sceneName() + "_stars", 0);
+    const int stored = keys::levelStars(sceneName()).get();
     for (int i = 0; i < std::min(stored, 3); ++i) ActiveStar(i);
 }
 
 void LevelComplete::Stars() {
-    rb::PrefStore& prefs = rb::runtime().prefs();
     const std::string s = sceneName();
-    const int restarted = prefs.getInt(s + "_Restart", 0);
+    const int restarted = keys::restartMark(s).get();
     ActiveStar(0);
     ActiveStar(1);
     int earned = 2;
@@ -51,7 +42,8 @@ void LevelComplete::Stars() {
         earned = 3;
     }
     // A better rating (a four-star reward) is never lowered.
-    if (prefs.getInt(s + "_stars", 0) < earned) prefs.setInt(s + "_stars", earned);
+    const IntKey best = keys::levelStars(s);
+    if (best.get() < earned) best.set(earned);
 }
 
 rb::Async LevelComplete::ActiveStar(int i) {

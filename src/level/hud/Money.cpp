@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/ui_image.h"
 
@@ -16,7 +16,7 @@ void Money::reflect(rb::Fields& f) {
 }
 
 void Money::onEnabled() {
-    money = rb::runtime().prefs().getInt("Gold", 0);
+    money = keys::Gold.get();
     if (rb::GameObject* popup = _sellAnimation.get()) popup->setActive(false);
     Refresh();
     sequence = rb::Tweens::sequence();
@@ -30,7 +30,7 @@ void Money::onPhysicsStep() {
 // and fades out.
 void Money::Refresh() {
     rb::Runtime& rt = rb::runtime();
-    const int gold = rt.prefs().getInt("Gold", 0);
+    const int gold = keys::Gold.get();
     if (rb::Text* label = textMoney.get()) label->text = std::to_string(gold);
     if (money == gold) return;
     money = gold;

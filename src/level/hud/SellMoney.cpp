@@ -1,16 +1,16 @@
 #include "level/hud/SellMoney.h"
 
 #include "analytics/QuizAnalytics.h"
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/ui/text.h"
 #include "shooting/PlayerController.h"
 
 namespace {
 
 int gold() {
-    return rb::runtime().prefs().getInt("Gold", 0);
+    return keys::Gold.get();
 }
 
 }  // namespace
@@ -57,11 +57,10 @@ void SellMoney::onEnabled() {
 
 rb::Async SellMoney::Sell(TypeSellButton entry) {
     rb::Runtime& rt = rb::runtime();
-    rb::PrefStore& prefs = rt.prefs();
     if (gold() < 30) QuizAnalytics::LogLowMoney();
     if (gold() >= entry._money) {
         QuizAnalytics::LogLevelArrow(rt.activeScene().buildIndex());
-        prefs.setInt("Gold", gold() - entry._money);
+        keys::Gold.set(gold() - entry._money);
         if (GameManager* gm = _gameManager.get()) {
             switch (entry._type) {
                 case TypeBow::Arrwo:

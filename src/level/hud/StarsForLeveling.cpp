@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 
 void StarsForLeveling::reflect(rb::Fields& f) {
     f("_levelName", _levelName);
@@ -23,7 +23,7 @@ rb::Async StarsForLeveling::ShowStars() {
     const std::string name = _levelName.size() <= 1 ? gameObject().name() : _levelName;
     for (const auto& star : _standartStars)
         if (rb::UIImage* s = star.get()) s->gameObject().setActive(false);
-    const int stars = rb::runtime().prefs().getInt(name + "_stars", 0);
+    const int stars = keys::levelStars(name).get();
     const int n = std::min(stars, static_cast<int>(_standartStars.size()));
     for (int i = 0; i < n; ++i)
         if (rb::UIImage* s = _standartStars[i].get()) s->gameObject().setActive(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 #include "platform/core/transform.h"
@@ -35,7 +36,7 @@ void UpdateLevelButton::onCreated() {
         }
         if (d < '1') base += 1;
         const int v = base * 10 + (d - '0');
-        button->setName("Level" + std::to_string(v));
+        button->setName(scenes::level(v));
         const rb::Transform& t = button->transform();
         if (t.childCount() == 0) continue;
         if (rb::Text* label = t.child(t.childCount() - 1)->gameObject().getComponent<rb::Text>())

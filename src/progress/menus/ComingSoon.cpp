@@ -1,5 +1,6 @@
 #include "progress/menus/ComingSoon.h"
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
 
@@ -8,5 +9,5 @@ void ComingSoon::reflect(rb::Fields& f) {
 }
 
 void ComingSoon::HomeButton() {
-    rb::runtime().loadScene("MainMenu");
+    rb::runtime().loadScene(scenes::MainMenu);
 }

@@ -1,8 +1,8 @@
 #include "progress/menus/MenuPlay.h"
 
+#include "game/shared_words.h"
 #include "platform/core/fields.h"
 #include "platform/core/runtime.h"
-#include "platform/prefs/pref_store.h"
 
 void MenuPlay::reflect(rb::Fields& f) {
     f("_noHearts", _noHearts);
@@ -13,11 +13,11 @@ void MenuPlay::reflect(rb::Fields& f) {
 // A level starts only while there are hearts.
 void MenuPlay::Play() {
     rb::Runtime& rt = rb::runtime();
-    if (rt.prefs().getInt("Health", 0) <= 0) {
+    if (keys::Health.get() <= 0) {
         if (rb::GameObject* notice = _noHearts.get()) notice->setActive(true);
         return;
     }
-    rt.loadScene("Level1");
+    rt.loadScene(scenes::Level1);
 }
 
 void MenuPlay::CloseNoHearts() {
