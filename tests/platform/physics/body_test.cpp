@@ -263,10 +263,7 @@ TEST_F(PhysicsTest, ALaunchAboveTheSpeedLimitIsLoggedOnce) {
     frame(kFixedStep);
     body(b).addImpulse({200, 0});
     frame(kFixedStep);
-    int warnings = 0;
-    for (const auto& line : runtime->log().lines())
-        if (line.find("units/s") != std::string::npos) ++warnings;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(runtime->log().count("units/s"), 1);
     EXPECT_TRUE(runtime->log().contains(
         "physics: a body was launched at 150.0 units/s; the engine moves at most 100 units/s"));
 }
