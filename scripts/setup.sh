@@ -13,7 +13,8 @@ for p in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   if [[ $(id -u) -eq 0 ]]; then
-    echo "setup: installing ${missing[*]}"
+    echo "setup: installing ${#missing[@]} Debian packages (${missing[*]}) and their dependencies;"
+    echo "setup: the first run downloads and builds for a few minutes"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
   else
@@ -25,5 +26,6 @@ fi
 
 build_dir=${1:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
+[[ -f "$build_dir/CMakeCache.txt" ]] || echo "setup: first build in $build_dir/; it takes a few minutes"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build_dir" -j"$jobs"

@@ -16,7 +16,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: ravelbrook play [--scene NAME] [--data-dir DIR]\n"
+                 "usage: ravelbrook play [--scene NAME] [--data-dir DIR] [--verbose]\n"
                  "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
                  "[--screenshot FILE] [--size WxH] SCRIPT\n");
     return 2;
@@ -29,6 +29,7 @@ struct Options {
     std::string screenshot;
     std::string script;
     bool dataDirGiven = false;
+    bool verbose = false;
     int width = 0;  // --size: the screen of the run and its screenshot
     int height = 0;
 };
@@ -55,7 +56,9 @@ bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options
             into = args[++i];
             return true;
         };
-        if (a == "--scene") {
+        if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
@@ -106,6 +109,7 @@ int runSim(const Options& o) {
     ManualDeviceClock device(start);
     GameHostOptions options;
     options.dataDir = o.dataDir;  // empty: a fresh store in memory
+    options.verbose = o.verbose;
     options.wallClock = &wall;
     options.deviceClock = &device;
     if (o.width > 0) {
@@ -137,7 +141,8 @@ int runCommandLine(int argc, char** argv) {
     }
     if (command == "play") {
         if (!parseOptions(args, false, o)) return usage();
-        return runPlayWindow(o.scene, o.dataDirGiven ? o.dataDir : PrefStore::defaultDataDir());
+        return runPlayWindow(o.scene, o.dataDirGiven ? o.dataDir : PrefStore::defaultDataDir(),
+                             o.verbose);
     }
     return usage();
 }

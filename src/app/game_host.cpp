@@ -33,6 +33,10 @@ void registerEngineComponents() {
     registerPhysicsComponents(types);
 }
 
+std::string GameHost::logFilePath(const std::string& dataDir) {
+    return dataDir + "/ravelbrook.log";
+}
+
 std::string GameHost::defaultAssetsDir() {
     if (const char* env = std::getenv("RAVELBROOK_ASSETS"); env && *env) return env;
     return RB_ASSETS_DIR;
@@ -48,7 +52,7 @@ struct GameHost::StoreLog {
     void write(const std::string& line) {
         std::lock_guard lock(mutex);
         if (runtime)
-            runtime->mainThread().post([rt = runtime, line] { rt->log().write(line); });
+            runtime->mainThread().post([rt = runtime, line] { rt->log().warn(line); });
         else if (early.size() < 100)
             early.push_back(line);
     }
@@ -78,7 +82,10 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     runtime_ = std::make_unique<Runtime>(config);
     // Lines the store wrote while opening (a file moved aside) go to the debug log.
     std::lock_guard lock(storeLog_->mutex);
-    for (const auto& line : storeLog_->early) runtime_->log().write(line);
+    runtime_->log().verbose = options.verbose;
+    if (!options.dataDir.empty() && !runtime_->log().openFile(logFilePath(options.dataDir)))
+        runtime_->log().warn("cannot write the log file " + logFilePath(options.dataDir));
+    for (const auto& line : storeLog_->early) runtime_->log().warn(line);
     storeLog_->early.clear();
     storeLog_->runtime = runtime_.get();
     input_ = std::make_unique<Input>(*runtime_);

@@ -22,8 +22,10 @@ namespace rb {
 
 struct GameHostOptions {
     std::string assetsDir;
-    // Where the store and the analytics log live; empty: a fresh store in memory.
+    // Where the store, the analytics log and the debug log file live; empty:
+    // a fresh store in memory and no files.
     std::string dataDir;
+    bool verbose = false;                  // the whole debug log to standard error
     const WallClock* wallClock = nullptr;  // default: system clocks
     const DeviceClock* deviceClock = nullptr;
     int screenWidth = 1920;
@@ -48,6 +50,8 @@ public:
 
     // The default asset folder of this build.
     static std::string defaultAssetsDir();
+    // The debug log file of a data directory (the previous run's: + ".1").
+    static std::string logFilePath(const std::string& dataDir);
 
 private:
     struct StoreLog;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/field_path.h"
 #include "app/game_host.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/button.h"
@@ -24,16 +26,42 @@
 
 namespace rb {
 
-int runPlayWindow(const std::string& scene, const std::string& dataDir) {
+namespace {
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a display SDL falls back to drawing offscreen, invisibly and at
+// full speed; a player is better served by being told.
+bool noDisplay() {
+    return !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER");
+}
+
+int noDisplayMessage() {
+    std::fprintf(stderr,
+                 "ravelbrook play: no display (DISPLAY is not set): start it from a desktop "
+                 "session with scripts/play.sh, or without a screen under xvfb-run "
+                 "(xvfb-run -a build/src/ravelbrook play)\n");
+    return 1;
+}
+
+}  // namespace
+
+int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose) {
+    if (noDisplay()) return noDisplayMessage();
     std::string error;
     auto window = SdlWindow::open({}, error);
     if (!window) {
         std::fprintf(stderr, "ravelbrook: cannot open a window: %s\n", error.c_str());
         return 1;
     }
+    if (!envSet("SDL_VIDEODRIVER") && window->headless()) return noDisplayMessage();
     const PixelSize size = window->drawableSize();
     GameHostOptions options;
     options.dataDir = dataDir;
+    options.verbose = verbose;
     options.screenWidth = size.width;
     options.screenHeight = size.height;
     GameHost host(options);
@@ -42,10 +70,13 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir) {
     SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());
     SdlAudio audio;
     AudioSource::setOutput(&audio);
+    // The back end's diagnostics join the debug log (and its file) from here on.
+    setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
 
     const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
     if (!rt.loadSceneNow(start, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        setSdlLogSink(nullptr);
         AudioSource::setOutput(nullptr);
         return 2;
     }
@@ -69,6 +100,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir) {
         renderer.draw(host.render().drawList());
         window->present();
     }
+    setSdlLogSink(nullptr);
     AudioSource::setOutput(nullptr);
     return 0;
 }

@@ -8,8 +8,9 @@ namespace rb {
 class GameHost;
 class ScenarioRunner;
 
-// `ravelbrook play`: the game in a window; returns the exit status.
-int runPlayWindow(const std::string& scene, const std::string& dataDir);
+// `ravelbrook play`: the game in a window; returns the exit status (1 when
+// there is no display to open it on).
+int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose = false);
 // Pointer, key, click, aim, ads and push commands of `ravelbrook sim`.
 void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner);
 // Renders the current frame offscreen to a PNG of width x height pixels

@@ -85,16 +85,16 @@ void GameManager::ShowBackground(int buildIndex) {
     if (k >= 0 && k < static_cast<int>(_backgraunds.size())) {
         bg->picture = _backgraunds[k];
     } else {
-        rb::runtime().log().write("GameManager: no background picture for act " +
-                                  std::to_string(k + 1));
+        rb::runtime().log().warn("GameManager: no background picture for act " +
+                                 std::to_string(k + 1));
     }
 }
 
 void GameManager::LoadCounters(int buildIndex) {
     const MyScriptableObjectClass* table = levelData.get();
     if (!table || buildIndex < 0 || buildIndex >= static_cast<int>(table->Levels.size())) {
-        rb::runtime().log().write("GameManager: the level table has no row " +
-                                  std::to_string(buildIndex));
+        rb::runtime().log().warn("GameManager: the level table has no row " +
+                                 std::to_string(buildIndex));
         return;
     }
     const LevelData& row = table->Levels[buildIndex];

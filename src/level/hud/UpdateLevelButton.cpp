@@ -20,8 +20,8 @@ void UpdateLevelButton::onCreated() {
     const char c = panel[panel.size() - 2];
     if (c < '2') return;
     if (c > '9') {
-        rb::runtime().log().write("UpdateLevelButton: panel '" + panel +
-                                  "' has no act digit before its last character");
+        rb::runtime().log().warn("UpdateLevelButton: panel '" + panel +
+                                 "' has no act digit before its last character");
         return;
     }
     int base = c - '1';
@@ -30,8 +30,8 @@ void UpdateLevelButton::onCreated() {
         if (!button || button->name().empty()) continue;
         const char d = button->name().back();
         if (d < '0' || d > '9') {
-            rb::runtime().log().write("UpdateLevelButton: button '" + button->name() +
-                                      "' does not end in a digit");
+            rb::runtime().log().warn("UpdateLevelButton: button '" + button->name() +
+                                     "' does not end in a digit");
             continue;
         }
         if (d < '1') base += 1;

@@ -525,7 +525,7 @@ std::shared_ptr<GameObject> ContentLibrary::clone(const GameObject& original) {
             }
             auto copy = ComponentTypes::shared().create(c->typeName());
             if (!copy) {
-                runtime_.log().write(std::string("cannot copy unregistered component ") +
+                runtime_.log().error(std::string("cannot copy unregistered component ") +
                                      c->typeName());
                 continue;
             }

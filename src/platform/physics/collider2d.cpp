@@ -169,9 +169,9 @@ void Collider2D::buildFixtures() {
     world.collidersChanged();
     if (parts.empty() && !warnedEmpty_) {
         warnedEmpty_ = true;
-        world.runtime().log().write(std::string("physics: ") + typeName() + " on '" +
-                                    gameObject().name() +
-                                    "' has no usable shape and takes no part in the simulation");
+        world.runtime().log().warn(std::string("physics: ") + typeName() + " on '" +
+                                   gameObject().name() +
+                                   "' has no usable shape and takes no part in the simulation");
     }
     if (isTrigger_ && !fixtures_.empty()) world.wakeAround(*this);
 }

@@ -114,9 +114,9 @@ bool Joint2D::rebuild() {
     if (!other && connectedLost_) return true;
     if (other == own) {
         if (!warnedSelf_)
-            world.runtime().log().write(std::string("physics: ") + typeName() + " on '" +
-                                        gameObject().name() +
-                                        "' is connected to its own body and holds nothing");
+            world.runtime().log().warn(std::string("physics: ") + typeName() + " on '" +
+                                       gameObject().name() +
+                                       "' is connected to its own body and holds nothing");
         warnedSelf_ = true;
         return true;
     }

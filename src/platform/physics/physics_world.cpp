@@ -293,7 +293,7 @@ void PhysicsWorld::warnAboutSpeed() {
                       "physics: a body was launched at %.1f units/s; the engine moves at most "
                       "%.0f units/s ('%s')",
                       v.Length(), physics::kSpeedLimit, b->object().name().c_str());
-        runtime_.log().write(text);
+        runtime_.log().warn(text);
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/sdl/sdl_log.h"
 
@@ -103,6 +104,12 @@ PixelSize SdlWindow::drawableSize() const {
 
 void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::headless() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name.empty();
 }
 
 bool SdlWindow::fullscreen() const {

@@ -46,6 +46,8 @@ public:
     void present();
     void toggleFullscreen();
     bool fullscreen() const;
+    // Whether SDL opened it on a video driver that shows nothing (offscreen, dummy).
+    bool headless() const;
     // The SDL renderer's name ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
 

@@ -47,7 +47,7 @@ void Button::click() {
 void Button::runBinding(const ButtonBinding& b) {
     Log& log = Runtime::current().log();
     if (b.operation.empty()) {
-        log.write("Button '" + gameObject().name() + "': a click binding names no operation");
+        log.warn("Button '" + gameObject().name() + "': a click binding names no operation");
         return;
     }
     Object* target = b.target.get();
@@ -65,9 +65,9 @@ void Button::runBinding(const ButtonBinding& b) {
         op();
         return;
     }
-    log.write("Button '" + gameObject().name() + "': " +
-              (target ? "its target has no operation '" + b.operation + "'"
-                      : "the target of '" + b.operation + "' is missing"));
+    log.warn("Button '" + gameObject().name() + "': " +
+             (target ? "its target has no operation '" + b.operation + "'"
+                     : "the target of '" + b.operation + "' is missing"));
 }
 
 }  // namespace rb

@@ -144,6 +144,10 @@ TEST_F(WindowTest, F11IsReportedAndTogglesFullscreen) {
     EXPECT_NE(window->fullscreen(), before);
 }
 
+TEST_F(WindowTest, TheDummyDriverIsHeadless) {
+    EXPECT_TRUE(window->headless());
+}
+
 TEST_F(WindowTest, QuitAndResizeAreReported) {
     SDL_SetWindowSize(window->sdlWindow(), 400, 300);
     SDL_Event quit{};
