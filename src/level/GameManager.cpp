@@ -11,19 +11,14 @@
 
 namespace {
 
-// A template's kind is the behaviour on its root: the HUD, the sound holder.
-const rb::Component* kindOf(const rb::GameObject& prefab) {
-    for (const auto& c : prefab.components())
-        if (c->isBehaviour()) return c.get();
-    return nullptr;
-}
-
-// Replaces the live object of the template's kind, if any, by a fresh copy.
-void respawn(const rb::Ref<rb::GameObject>& prefab) {
+// Replaces the live object of the template's kind (the behaviour on its
+// root: the HUD, the sound holder), if any, by a fresh copy.
+template <class T>
+void respawn(const rb::TemplateRef<T>& prefab) {
     const rb::GameObject* t = prefab.get();
     if (!t) return;
     rb::Runtime& rt = rb::runtime();
-    if (const rb::Component* kind = kindOf(*t)) {
+    if (const T* kind = prefab.carried()) {
         rb::GameObject* existing = nullptr;
         rt.forEachActiveObject([&](rb::GameObject& o) {
             for (const auto& c : o.components())

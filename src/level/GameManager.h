@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "level/MyScriptableObjectClass.h"
+#include "level/SoundControl.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "platform/core/template_ref.h"
 #include "platform/render/picture.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -26,8 +28,9 @@ public:
     int BombOfLevel = 0;
     int BaloonOfLevel = 0;
     int UltraOfLevel = 0;
-    rb::Ref<rb::GameObject> InGameUiPrefab;
-    rb::Ref<rb::GameObject> SoundControllerPrefab;
+    // The HUD; its kind is the behaviour on its root (InGameUI).
+    rb::TemplateRef<rb::Behaviour> InGameUiPrefab;
+    rb::TemplateRef<SoundControl> SoundControllerPrefab;
     int BadPeopleInScene = 0;
     rb::Ref<MyScriptableObjectClass> levelData;
     bool gamewin = false;
