@@ -1,11 +1,14 @@
-// Frame-side cost of the preference store: what a behaviour pays per read and write,
-// and the main menu's star total (60 reads and a write every physics step).
+// Frame-side cost of the preference store: what a behaviour pays per read and
+// per write that changes a value, and a frame of the real main menu, whose
+// displays re-read the store every physics step.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "app/game_host.h"
+#include "platform/core/clocks.h"
 #include "platform/prefs/pref_store.h"
 
 namespace {
@@ -46,18 +49,28 @@ void BM_PrefWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefWrite);
 
-// Keys are built each step as the menu builds them.
-void BM_MenuStep(benchmark::State& state) {
+// The main menu as it runs: one 0.02 s frame holds one physics step, in which
+// its heart and gold displays each re-read their key from the store (their
+// refreshes finish 10 ms of wall time later, so the clock moves 20 ms a frame).
+void BM_MenuFrame(benchmark::State& state) {
     const TempStoreFile file;
-    rb::PrefStore store(file.path());
-    for (int n = 1; n <= 60; ++n) store.setInt("Level" + std::to_string(n) + "_stars", n % 4);
-    for (auto _ : state) {
-        int sum = 0;
-        for (int n = 1; n <= 60; ++n)
-            sum += store.getInt("Level" + std::to_string(n) + "_stars", 0);
-        store.setInt("Star", sum);
-    }
+    rb::ManualWallClock wall;
+    rb::ManualDeviceClock device;
+    rb::GameHostOptions options;
+    options.dataDir = std::filesystem::path(file.path()).parent_path().string();
+    options.wallClock = &wall;
+    options.deviceClock = &device;
+    rb::GameHost host(options);
+    host.runtime().log().echoToStderr = false;
+    std::string error;
+    if (!host.runtime().loadSceneNow("MainMenu", &error)) state.SkipWithError(error.c_str());
+    auto frame = [&] {
+        wall.advanceMs(20);
+        host.runtime().runFrame(0.02f);
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    for (auto _ : state) frame();
 }
-BENCHMARK(BM_MenuStep);
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,7 +17,9 @@ protected:
     }
 };
 
-TEST_F(EnemyTest, TwoKillsInOneStepAreCountedOnce) {
+// A second kill must come after the first has been counted off: only the
+// dead-enemy guard keeps it from counting again.
+TEST_F(EnemyTest, AnEnemyKilledAgainInALaterFrameIsCountedOnce) {
     GameManager& gm = startLevel("Level2", row(3, 0, 0));
     EnemyScript& e = enemy();
     enemy("Other");
@@ -27,6 +29,8 @@ TEST_F(EnemyTest, TwoKillsInOneStepAreCountedOnce) {
     EnemyScript::Kill(&e);
     frame();
     EXPECT_EQ(gm.BadPeopleInScene, 1);
+    EXPECT_FALSE(e.forCount);
+    EnemyScript::Kill(&e);
     EXPECT_FALSE(e.forCount);
     frames(5);
     EXPECT_EQ(gm.BadPeopleInScene, 1);

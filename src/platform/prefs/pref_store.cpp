@@ -68,6 +68,7 @@ struct PrefStore::Impl {
 
     std::string path;
     LogFn log;
+    WriterHooks hooks;
 
     mutable std::mutex mutex;
     Map values;
@@ -84,6 +85,9 @@ struct PrefStore::Impl {
 
     void open();
     void run();
+    Clock::time_point now() const { return hooks.now ? hooks.now() : Clock::now(); }
+    void waitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when);
+    bool write(const std::vector<PrefRow>& batch, std::string& error);
 
     template <class V>
     void set(std::string_view key, V value) {
@@ -151,8 +155,30 @@ void PrefStore::Impl::open() {
     writer = std::thread([this] { run(); });
 }
 
+// Until `when`, unless a flush or the end comes first.
+void PrefStore::Impl::waitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when) {
+    const auto due = [this] { return stopping || flushWanted; };
+    if (!hooks.now) {
+        wake.wait_until(lock, when, due);
+        return;
+    }
+    // A test's clock moves without telling anyone: look again now and then.
+    while (!due()) {
+        const auto t = hooks.now();
+        if (t >= when) return;
+        if (hooks.waiting) hooks.waiting(t, when);
+        wake.wait_for(lock, std::chrono::milliseconds(1), due);
+    }
+}
+
+bool PrefStore::Impl::write(const std::vector<PrefRow>& batch, std::string& error) {
+    const bool ok = !(hooks.failWrite && hooks.failWrite(error)) && file->write(batch, error);
+    if (hooks.wrote) hooks.wrote(batch.size(), ok);
+    return ok;
+}
+
 void PrefStore::Impl::run() {
-    auto nextWrite = Clock::now();
+    auto nextWrite = now();
     bool failing = false;
     std::vector<Node*> taken;
     std::vector<PrefRow> batch;
@@ -160,7 +186,7 @@ void PrefStore::Impl::run() {
     for (;;) {
         wake.wait(lock, [this] { return stopping || !dirty.empty(); });
         if (dirty.empty()) return;
-        wake.wait_until(lock, nextWrite, [this] { return stopping || flushWanted; });
+        waitUntil(lock, nextWrite);
         flushWanted = false;
         const bool last = stopping;
 
@@ -174,7 +200,7 @@ void PrefStore::Impl::run() {
         lock.unlock();
 
         std::string error;
-        const bool ok = file->write(batch, error);
+        const bool ok = write(batch, error);
         if (!ok && last) {
             log("prefs: cannot save " + std::to_string(batch.size()) + " changes to " + path +
                 " (" + error + "); they are lost");
@@ -196,8 +222,7 @@ void PrefStore::Impl::run() {
             }
         }
         batch.clear();
-        nextWrite =
-            Clock::now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
+        nextWrite = now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
         attemptedSeq = seq;
         done.notify_all();
         if (last) return;
@@ -206,8 +231,12 @@ void PrefStore::Impl::run() {
 
 PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
 
-PrefStore::PrefStore(const std::string& path, LogFn log) : impl_(std::make_unique<Impl>()) {
+PrefStore::PrefStore(const std::string& path, LogFn log) : PrefStore(path, std::move(log), {}) {}
+
+PrefStore::PrefStore(const std::string& path, LogFn log, WriterHooks hooks)
+    : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
+    impl_->hooks = std::move(hooks);
     impl_->log = log ? std::move(log) : [](const std::string& line) { std::cerr << line << '\n'; };
     try {
         impl_->open();

@@ -6,6 +6,8 @@
 // waits on the disk. A killed process loses at most the last fraction of a
 // second of writes, never the file; destruction flushes everything. No key is
 // ever deleted.
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,21 @@ public:
     // (first free N), a line naming both files goes to `log`, and the store starts
     // empty in a new file.
     explicit PrefStore(const std::string& path, LogFn log = {});
+
+    // For tests of the writer's pacing: its clock, a failure to inject into the
+    // next transactions, and a report of each one. Called on the writer thread.
+    struct WriterHooks {
+        using TimePoint = std::chrono::steady_clock::time_point;
+        // The clock the writer paces itself by; it looks again every millisecond.
+        std::function<TimePoint()> now;
+        // The writer looked at the clock at `now` and waits until `until` to write.
+        std::function<void(TimePoint now, TimePoint until)> waiting;
+        // True (with an error text) fails the transaction about to be written.
+        std::function<bool(std::string& error)> failWrite;
+        // A transaction of `rows` rows was written, or failed.
+        std::function<void(std::size_t rows, bool ok)> wrote;
+    };
+    PrefStore(const std::string& path, LogFn log, WriterHooks hooks);
     ~PrefStore();  // flushes
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;

@@ -66,12 +66,18 @@ TEST_F(RuntimeTest, DelayedCallRunsOnceAtItsTime) {
     Probe& p = probe(a, "a");
     p.invoke("Ping", 0.1f);
     take();
+    auto pings = [&] {
+        const Strings j = take();
+        return std::count(j.begin(), j.end(), "a:Ping");
+    };
     for (int i = 0; i < 5; ++i) frame();  // 0.083 s
-    EXPECT_TRUE(take().empty() || true);
+    EXPECT_EQ(pings(), 0);
     EXPECT_TRUE(p.isInvoking("Ping"));
-    frame();
-    frame();
+    frame();  // 0.1 s
+    EXPECT_EQ(pings(), 1);
     EXPECT_FALSE(p.isInvoking("Ping"));
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(pings(), 0);
 }
 
 TEST_F(RuntimeTest, RoutineGoesOnWhenBehaviourDisabledAndStopsWhenObjectDeactivated) {
