@@ -7,6 +7,7 @@
 
 #include "app/game_host.h"
 #include "app/play_window.h"
+#include "app/scenario_platform_commands.h"
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
 

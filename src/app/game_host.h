@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/clocks.h"
+#include "platform/core/reference_canvas.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/sdk/analytics_sdk.h"
@@ -28,8 +29,8 @@ struct GameHostOptions {
     bool verbose = false;                  // the whole debug log to standard error
     const WallClock* wallClock = nullptr;  // default: system clocks
     const DeviceClock* deviceClock = nullptr;
-    int screenWidth = 1920;
-    int screenHeight = 1080;
+    int screenWidth = kReferenceWidth;
+    int screenHeight = kReferenceHeight;
 };
 
 class GameHost {

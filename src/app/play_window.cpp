@@ -1,17 +1,14 @@
 #include "app/play_window.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/field_path.h"
 #include "app/game_host.h"
-#include "app/scenario_runner.h"
 #include "game/shared_words.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/offscreen_target.h"
@@ -20,9 +17,6 @@
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas_mapping.h"
-#include "platform/ui/ui_system.h"
 
 namespace rb {
 
@@ -103,125 +97,6 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     setSdlLogSink(nullptr);
     AudioSource::setOutput(nullptr);
     return 0;
-}
-
-namespace {
-
-// The reference canvas as it sits in the window, whatever the window's shape.
-CanvasMapping referenceCanvas(GameHost& host) {
-    const Runtime& rt = host.runtime();
-    return CanvasMapping::fit({1920, 1080}, rt.screenWidth(), rt.screenHeight());
-}
-
-// Presses, moves and releases in reference-canvas pixels (origin top left).
-void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
-    InputEvent e;
-    e.kind = kind;
-    e.pos = referenceCanvas(host).referenceTopLeftToWindow(canvas);
-    host.input().queue(e);
-}
-
-// A reference-canvas point (origin top left) where no widget takes the pointer.
-Vec2 freePoint(GameHost& host) {
-    const CanvasMapping m = referenceCanvas(host);
-    for (int gy = 0; gy < 9; ++gy)
-        for (int gx = 0; gx < 16; ++gx) {
-            const Vec2 canvas{960.0f + (gx % 2 ? 1 : -1) * 60.0f * (gx / 2),
-                              540.0f + (gy % 2 ? 1 : -1) * 60.0f * (gy / 2)};
-            if (!host.ui().hitTest(m.canvasToScreen({canvas.x, 1080 - canvas.y}))) return canvas;
-        }
-    return {960, 540};
-}
-
-}  // namespace
-
-void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
-    auto lastPointer = std::make_shared<Vec2>(960.0f, 540.0f);
-    auto number = [](const std::string& s) { return static_cast<float>(std::atof(s.c_str())); };
-    // press X Y and move X Y: one pointer event at that point, then a frame.
-    for (const auto& [name, kind] : {std::pair{"press", InputEvent::Kind::PointerDown},
-                                     std::pair{"move", InputEvent::Kind::PointerMove}}) {
-        runner.addCommand(name, [&host, &runner, lastPointer, number, kind = kind](
-                                    const ScenarioCommand& c, std::string&) {
-            *lastPointer = {number(c.words[0]), number(c.words[1])};
-            pointer(host, kind, *lastPointer);
-            runner.frame();
-            return true;
-        });
-    }
-    runner.addCommand("release",
-                      [&host, &runner, lastPointer](const ScenarioCommand&, std::string&) {
-                          pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
-                          runner.frame();
-                          return true;
-                      });
-    // tap X Y: press and release in one frame, as a mouse click or a fast finger can.
-    runner.addCommand(
-        "tap", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string&) {
-            *lastPointer = {number(c.words[0]), number(c.words[1])};
-            pointer(host, InputEvent::Kind::PointerDown, *lastPointer);
-            pointer(host, InputEvent::Kind::PointerUp, *lastPointer);
-            runner.frame();
-            return true;
-        });
-    runner.addCommand("key", [&host, &runner](const ScenarioCommand& c, std::string&) {
-        InputEvent e;
-        e.kind = InputEvent::Kind::Key;
-        e.key = c.rest;
-        host.input().queue(e);
-        runner.frame();
-        return true;
-    });
-    runner.addCommand("click",
-                      [&host, &runner, lastPointer](const ScenarioCommand& c, std::string& error) {
-                          FieldPath path(host.runtime());
-                          Object* target = path.target(c.rest, error);
-                          if (!target) return false;
-                          Button* button = dynamic_cast<Button*>(target);
-                          if (auto* o = dynamic_cast<GameObject*>(target))
-                              button = o->getComponent<Button>();
-                          if (auto* comp = dynamic_cast<Component*>(target); comp && !button)
-                              button = comp->gameObject().getComponent<Button>();
-                          if (!button || !button->gameObject().activeInHierarchy()) {
-                              error = "'" + c.rest + "' is not an active button";
-                              return false;
-                          }
-                          const Vec2 centre = host.ui().findButtonCenter(*button);
-                          *lastPointer = centre;
-                          pointer(host, InputEvent::Kind::PointerDown, centre);
-                          runner.frame();
-                          pointer(host, InputEvent::Kind::PointerUp, centre);
-                          runner.frame();
-                          return true;
-                      });
-    runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
-                                                                   std::string& error) {
-        // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length gives
-        // STRENGTH = (length - 1) / 5, in world units through the main camera.
-        const Camera* cam = Camera::main();
-        if (!cam) {
-            error = "aim needs a camera in the scene";
-            return false;
-        }
-        const float angle = number(c.words[0]) * kDegToRad;
-        const float strength = number(c.words[1]);
-        const float worldLength = strength * 5.0f + 1.0f;
-        const float unitsPerCanvasPixel = referenceCanvas(host).scale / cam->view().pixelsPerUnit();
-        const float pixels = worldLength / unitsPerCanvasPixel;
-        const Vec2 start = freePoint(host);
-        // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
-        const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
-        pointer(host, InputEvent::Kind::PointerDown, start);
-        runner.frame();
-        for (int i = 0; i < 3; ++i) {
-            pointer(host, InputEvent::Kind::PointerMove, end);
-            runner.frame();
-        }
-        pointer(host, InputEvent::Kind::PointerUp, end);
-        runner.frame();
-        *lastPointer = end;
-        return true;
-    });
 }
 
 bool saveScreenshot(GameHost& host, const std::string& path, int width, int height) {

@@ -1,18 +1,15 @@
 #pragma once
-// The parts of the command line that need the window back end and the
-// pointer and UI layers.
+// The parts of the command line that need the window back end: the game in a
+// window, and screenshots drawn offscreen.
 #include <string>
 
 namespace rb {
 
 class GameHost;
-class ScenarioRunner;
 
 // `ravelbrook play`: the game in a window; returns the exit status (1 when
 // there is no display to open it on).
 int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose = false);
-// Pointer, key, click, aim, ads and push commands of `ravelbrook sim`.
-void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner);
 // Renders the current frame offscreen to a PNG of width x height pixels
 // (0: 1280 x 720).
 bool saveScreenshot(GameHost& host, const std::string& path, int width = 0, int height = 0);

@@ -220,7 +220,7 @@ void PlayerController::prepareArrow() {
         angle -= 180;
     }
     if (rb::GameObject* aim = aimObject.get()) aim->transform().setEulerAngles({0, 0, angle});
-    length = rb::clamp01(std::max(0.0f, std::sqrt(dx * dx + dy * dy) - 1) / 5);
+    length = strengthOf(std::sqrt(dx * dx + dy * dy));
     setActive(Aiming, true);
 }
 

@@ -3,6 +3,7 @@
 // its length sets the strength, and the release fires the selected shot.
 // While dragging it draws the trajectory preview and, in the tutorial
 // levels, the help line.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -64,6 +65,14 @@ public:
     int dotsListLength = 14;
     int helpDotsListLength = 50;
     bool SpawnHelpLine = false;
+
+    // The pull strength of a drag `distance` world units long: nothing for the
+    // first unit, then linear up to full strength at six units.
+    static float strengthOf(float distance) {
+        return rb::clamp01(std::max(0.0f, distance - 1) / 5);
+    }
+    // The drag length that pulls with `strength` (0..1).
+    static float dragLengthFor(float strength) { return strength * 5 + 1; }
 
     static rb::Vec3 GetWorldPositionOnPlane(rb::Vec3 screenPosition, float z);
     void HeadMoved();

@@ -29,6 +29,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/ref.h"
+#include "platform/core/reference_canvas.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/subsystem.h"
@@ -44,8 +45,8 @@ struct RuntimeConfig {
     PrefStore* prefs = nullptr;            // required; owned by the caller
     const WallClock* wallClock = nullptr;  // default: system clock
     const DeviceClock* deviceClock = nullptr;
-    int screenWidth = 1920;  // display size in pixels
-    int screenHeight = 1080;
+    int screenWidth = kReferenceWidth;  // display size in pixels
+    int screenHeight = kReferenceHeight;
 };
 
 class Runtime {

@@ -4,6 +4,7 @@
 // bottom left with y up; window points (what a DrawList holds) at the top left
 // with y down.
 #include "platform/core/math.h"
+#include "platform/core/reference_canvas.h"
 
 namespace rb {
 
@@ -21,11 +22,11 @@ bool intersectPlaneZ(const Ray& ray, float z, Vec3& out);
 float fittedHalfHeight(float halfHeight, float minWidth, int width, int height);
 
 struct CameraView {
-    Vec3 position{0, 0, -10};  // the camera looks toward +z from here
-    float halfHeight = 13.5f;  // world units from the centre to the top edge
-    float nearClip = 0.3f;     // distance of the near plane in front of the camera
-    int width = 1920;          // pixels
-    int height = 1080;
+    Vec3 position{0, 0, -10};     // the camera looks toward +z from here
+    float halfHeight = 13.5f;     // world units from the centre to the top edge
+    float nearClip = 0.3f;        // distance of the near plane in front of the camera
+    int width = kReferenceWidth;  // pixels
+    int height = kReferenceHeight;
 
     float pixelsPerUnit() const { return height / (2 * halfHeight); }
     float halfWidth() const { return halfHeight * width / static_cast<float>(height); }

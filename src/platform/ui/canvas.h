@@ -4,6 +4,7 @@
 // CanvasMapping). Canvases draw in sortingOrder, then in hierarchy order; a
 // canvas inside another one is part of the outer one.
 #include "platform/core/component.h"
+#include "platform/core/reference_canvas.h"
 #include "platform/ui/canvas_mapping.h"
 
 namespace rb {
@@ -13,7 +14,7 @@ public:
     const char* typeName() const override { return "Canvas"; }
     void reflect(Fields& f) override;
 
-    Vec2 referenceResolution{1920, 1080};
+    Vec2 referenceResolution = kReferenceCanvas;
     int sortingOrder = 0;
 
     // Fitted to the runtime's current screen size.

@@ -6,12 +6,13 @@
 // window pixels, origin bottom left, y up (what Input reports). Window space:
 // window pixels, origin top left, y down (what a DrawList holds).
 #include "platform/core/math.h"
+#include "platform/core/reference_canvas.h"
 
 namespace rb {
 
 struct CanvasMapping {
-    Vec2 reference{1920, 1080};
-    Vec2 screen{1920, 1080};
+    Vec2 reference = kReferenceCanvas;
+    Vec2 screen = kReferenceCanvas;
     float scale = 1;  // window pixels per canvas unit
     Vec2 offset;      // screen position of the canvas origin
 

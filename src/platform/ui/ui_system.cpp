@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/game_object.h"
+#include "platform/core/reference_canvas.h"
 #include "platform/core/runtime.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -131,9 +132,9 @@ Button* UISystem::buttonAt(Vec2 screen) {
 }
 
 Vec2 UISystem::toCanvas(const Canvas* canvas, Vec2 screen) const {
-    const CanvasMapping m =
-        canvas ? canvas->mapping()
-               : CanvasMapping::fit({1920, 1080}, runtime_.screenWidth(), runtime_.screenHeight());
+    const CanvasMapping m = canvas ? canvas->mapping()
+                                   : CanvasMapping::fit(kReferenceCanvas, runtime_.screenWidth(),
+                                                        runtime_.screenHeight());
     return m.screenToCanvas(screen);
 }
 
@@ -227,15 +228,15 @@ void UISystem::draw(DrawList& list) {
 Vec2 UISystem::findButtonCenter(const Button& button) const {
     const Canvas* canvas = rootCanvasOf(button.gameObject());
     const Vec2 centre = canvasQuadOf(button.gameObject()).centre();
-    const Vec2 reference = canvas ? canvas->referenceResolution : Vec2{1920, 1080};
+    const Vec2 reference = canvas ? canvas->referenceResolution : kReferenceCanvas;
     return {centre.x, reference.y - centre.y};
 }
 
 Vec2 UISystem::buttonCenterInWindow(const Button& button) const {
     const Canvas* canvas = rootCanvasOf(button.gameObject());
-    const CanvasMapping m =
-        canvas ? canvas->mapping()
-               : CanvasMapping::fit({1920, 1080}, runtime_.screenWidth(), runtime_.screenHeight());
+    const CanvasMapping m = canvas ? canvas->mapping()
+                                   : CanvasMapping::fit(kReferenceCanvas, runtime_.screenWidth(),
+                                                        runtime_.screenHeight());
     return m.canvasToWindow(canvasQuadOf(button.gameObject()).centre());
 }
 
