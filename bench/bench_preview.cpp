@@ -1,87 +1,18 @@
 // A dragging frame of the trajectory preview on the real Level1, through the
 // whole host: the dots are made on the first preview frame and only moved
-// after it, so a held drag must not touch the heap. Every allocation of the
-// program is counted by the global operator new below.
+// after it, so a held drag must not touch the heap. The program's operator
+// new counts every allocation (app/allocation_count.h).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "app/allocation_count.h"
 #include "app/game_host.h"
 #include "platform/core/clocks.h"
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
 #include "shooting/PlayerController.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* allocate(std::size_t size, std::size_t align = 0) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size == 0) size = 1;
-    void* p = align > alignof(std::max_align_t)
-                  ? std::aligned_alloc(align, (size + align - 1) / align * align)
-                  : std::malloc(size);
-    return p;
-}
-
-// Out of line, so that the compiler does not pair a replaced new with free.
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    if (void* p = allocate(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    if (void* p = allocate(size, static_cast<std::size_t>(align))) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return allocate(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -137,10 +68,10 @@ void BM_PreviewDragFrame(benchmark::State& state) {
     }
     // The first dragging frame makes the 14 dots; in Level1 the next one makes
     // the 50 help dots of the tutorial.
-    long long before = allocations.load();
+    long long before = rb::allocationsOnThisThread();
     drag.pointer(rb::InputEvent::Kind::PointerMove, HeldDrag::fingerAt(0));
     drag.frame();
-    const long long firstFrame = allocations.load() - before;
+    const long long firstFrame = rb::allocationsOnThisThread() - before;
     for (int i = 1; i < 5; ++i) {
         drag.pointer(rb::InputEvent::Kind::PointerMove, HeldDrag::fingerAt(i));
         drag.frame();
@@ -151,12 +82,12 @@ void BM_PreviewDragFrame(benchmark::State& state) {
     }
 
     int i = 5;
-    before = allocations.load();
+    before = rb::allocationsOnThisThread();
     for (auto _ : state) {
         if (moving) drag.pointer(rb::InputEvent::Kind::PointerMove, HeldDrag::fingerAt(i++));
         drag.frame();
     }
-    const long long during = allocations.load() - before;
+    const long long during = rb::allocationsOnThisThread() - before;
     state.counters["allocs_per_frame"] =
         static_cast<double>(during) / static_cast<double>(state.iterations());
     state.counters["first_frame_allocs"] = static_cast<double>(firstFrame);
@@ -178,14 +109,15 @@ void BM_PreviewControllerUpdate(benchmark::State& state) {
         drag.frame();
     }
     PlayerController& pc = *drag.controller;
-    const long long before = allocations.load();
+    const long long before = rb::allocationsOnThisThread();
     for (auto _ : state) {
         pc.onUpdate();
         pc.onAfterUpdate();
         benchmark::DoNotOptimize(pc.dotsList.back()->localPosition());
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(rb::allocationsOnThisThread() - before) /
+        static_cast<double>(state.iterations());
     if (pc.helpDotsList.size() != 50) state.SkipWithError("no help line is showing");
 }
 BENCHMARK(BM_PreviewControllerUpdate);
@@ -199,10 +131,11 @@ void BM_IdleLevelFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 10; ++i) level.frame();
-    const long long before = allocations.load();
+    const long long before = rb::allocationsOnThisThread();
     for (auto _ : state) level.frame();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(rb::allocationsOnThisThread() - before) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_IdleLevelFrame);
 

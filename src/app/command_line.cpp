@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bench_command.h"
 #include "app/game_host.h"
 #include "app/play_window.h"
 #include "app/scenario_platform_commands.h"
@@ -19,7 +20,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: ravelbrook play [--scene NAME] [--data-dir DIR] [--verbose]\n"
                  "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
-                 "[--screenshot FILE] [--size WxH] SCRIPT\n");
+                 "[--screenshot FILE] [--size WxH] SCRIPT\n"
+                 "       ravelbrook bench [--levels A,B,...] [--quick]\n");
     return 2;
 }
 
@@ -31,7 +33,8 @@ struct Options {
     std::string script;
     bool dataDirGiven = false;
     bool verbose = false;
-    int width = 0;  // --size: the screen of the run and its screenshot
+    bool exitAfterFirstFrame = false;  // play: for start-up benchmarks
+    int width = 0;                     // --size: the screen of the run and its screenshot
     int height = 0;
 };
 
@@ -59,6 +62,8 @@ bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options
         };
         if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--exit-after-first-frame" && !wantScript) {
+            o.exitAfterFirstFrame = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--data-dir") {
@@ -143,8 +148,9 @@ int runCommandLine(int argc, char** argv) {
     if (command == "play") {
         if (!parseOptions(args, false, o)) return usage();
         return runPlayWindow(o.scene, o.dataDirGiven ? o.dataDir : PrefStore::defaultDataDir(),
-                             o.verbose);
+                             o.verbose, o.exitAfterFirstFrame);
     }
+    if (command == "bench") return runBench(args);
     return usage();
 }
 

@@ -43,7 +43,8 @@ int noDisplayMessage() {
 
 }  // namespace
 
-int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose) {
+int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose,
+                  bool exitAfterFirstFrame) {
     if (noDisplay()) return noDisplayMessage();
     std::string error;
     auto window = SdlWindow::open({}, error);
@@ -93,6 +94,11 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         rt.runFrame(dt);
         renderer.draw(host.render().drawList());
         window->present();
+        if (exitAfterFirstFrame) {
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            break;
+        }
     }
     setSdlLogSink(nullptr);
     AudioSource::setOutput(nullptr);

@@ -28,7 +28,9 @@ void ScenarioRunner::print(const Json& line) {
 void ScenarioRunner::frame() {
     wall_.advanceMs(kFrameSeconds * 1000.0);
     device_.advanceSeconds(kFrameSeconds);
+    if (beforeFrame_) beforeFrame_();
     host_.runtime().runFrame(kFrameSeconds);
+    if (afterFrame_) afterFrame_();
     noteSceneChange();
     noteLivingTargets();
 }

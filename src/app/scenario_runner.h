@@ -29,6 +29,12 @@ public:
 
     // One frame with the clocks moving along.
     void frame();
+    // Called just before and just after each frame's runFrame (benchmarks
+    // time them); either may be empty.
+    void watchFrames(std::function<void()> before, std::function<void()> after) {
+        beforeFrame_ = std::move(before);
+        afterFrame_ = std::move(after);
+    }
     void print(const Json& line);
 
     // Commands served by other layers (pointer, keys, ads, push): the handler
@@ -55,6 +61,8 @@ private:
     ManualDeviceClock& device_;
     std::ostream& out_;
     std::map<std::string, Handler> handlers_;
+    std::function<void()> beforeFrame_;
+    std::function<void()> afterFrame_;
     std::string lastScene_;
     int lastIndex_ = -2;
     // Targets of the script's `expect gone` lines not yet seen alive, and

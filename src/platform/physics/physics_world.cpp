@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -203,14 +204,26 @@ void PhysicsWorld::syncTransforms() {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::physicsStep(float dt) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = timingSteps_ ? Clock::now() : Clock::time_point();
     syncBodies();
     flush();
     applyForces(dt);
     warnAboutSpeed();
     recorder_->clear();
+    const Clock::time_point box2dStart = timingSteps_ ? Clock::now() : Clock::time_point();
     world_->Step(dt, physics::kVelocityIterations, physics::kPositionIterations);
+    const Clock::time_point box2dEnd = timingSteps_ ? Clock::now() : Clock::time_point();
     writeBack();
     sweep_->run(*world_, layers_, sweepCandidates_, *recorder_);
+    if (timingSteps_) {
+        const auto seconds = [](Clock::duration d) {
+            return std::chrono::duration<double>(d).count();
+        };
+        stepTimes_.box2dSeconds += seconds(box2dEnd - box2dStart);
+        stepTimes_.stepSeconds += seconds(Clock::now() - start);
+        ++stepTimes_.steps;
+    }
     deliver();
 }
 

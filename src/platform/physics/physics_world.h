@@ -80,6 +80,17 @@ public:
     // rather than at the next step.
     void syncTransforms();
 
+    // Where the time of the steps goes, for benchmarks: the whole step and
+    // the Box2D step inside it. Off unless asked for.
+    struct StepTimes {
+        double stepSeconds = 0;
+        double box2dSeconds = 0;
+        long long steps = 0;
+    };
+    void setTimingSteps(bool on) { timingSteps_ = on; }
+    const StepTimes& stepTimes() const { return stepTimes_; }
+    void resetStepTimes() { stepTimes_ = {}; }
+
     // Subsystem
     void physicsStep(float dt) override;
     void sceneUnloading(Scene& scene) override;
@@ -159,6 +170,8 @@ private:
     bool speedWarned_ = false;
     bool deliveryCut_ = false;
     bool tearingDown_ = false;
+    bool timingSteps_ = false;
+    StepTimes stepTimes_;
 };
 
 }  // namespace rb

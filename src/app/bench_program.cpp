@@ -1,0 +1,156 @@
+#include "app/bench_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/bench_process.h"
+#include "app/frame_stats.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/picture_library.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace rb {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A directory of our own under the temp dir, removed with its contents.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device random;
+        path_ = fs::temp_directory_path() / ("ravelbrook-bench-" + std::to_string(random()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+struct Runs {
+    FrameStats seconds;
+    std::vector<double> peaks;
+    double medianPeak() const {
+        FrameStats f;
+        f.seconds = peaks;
+        return f.quantile(0.5);
+    }
+};
+
+template <class Run>
+Runs repeat(int times, Run run) {
+    Runs out;
+    for (int i = 0; i < times; ++i) {
+        const ProcessRun r = run(i);
+        if (!r.started || r.status != 0) continue;
+        out.seconds.seconds.push_back(r.seconds);
+        out.peaks.push_back(static_cast<double>(r.peakResidentKb));
+    }
+    return out;
+}
+
+}  // namespace
+
+StartupBench benchStartup(const std::string& levelScript, int runs) {
+    StartupBench out;
+    const TempDir temp;
+    const std::string self = selfPath();
+    const std::string menu = (temp / "menu.txt").string();
+    std::ofstream(menu) << "load MainMenu\n";
+
+    // Once so that the picture cache is there, as at every launch but the first.
+    runProcess({self, "sim", menu});
+    const Runs sim = repeat(runs, [&](int) { return runProcess({self, "sim", menu}); });
+    out.simSeconds = sim.seconds.quantile(0.5);
+    out.simPeakKb = static_cast<long>(sim.medianPeak());
+    const Runs first = repeat(runs, [&](int i) {
+        const std::string cache = (temp / ("cache" + std::to_string(i))).string();
+        return runProcess({self, "sim", menu}, {{"XDG_CACHE_HOME", cache}});
+    });
+    out.simFirstRunSeconds = first.seconds.quantile(0.5);
+    if (!levelScript.empty()) {
+        out.simLevelScript = levelScript;
+        const Runs level = repeat(std::max(1, runs / 2), [&](int) {
+            return runProcess({self, "sim", levelScript});
+        });
+        out.simLevelPeakKb = static_cast<long>(level.medianPeak());
+    }
+
+    const VirtualDisplay display;
+    if (display.name().empty()) return out;
+    const Environment env{{"DISPLAY", display.name()}};
+    const std::string data = (temp / "data").string();
+    const Runs baseline = repeat(runs, [&](int) {
+        return runProcess({self, "bench", "--window-baseline"}, env, "first frame");
+    });
+    const Runs play = repeat(runs, [&](int) {
+        return runProcess({self, "play", "--exit-after-first-frame", "--data-dir", data}, env,
+                          "first frame");
+    });
+    out.window = !play.seconds.seconds.empty();
+    out.playSeconds = play.seconds.quantile(0.5);
+    out.playPeakKb = static_cast<long>(play.medianPeak());
+    out.windowBaselinePeakKb = static_cast<long>(baseline.medianPeak());
+    return out;
+}
+
+StoreBench benchStore() {
+    StoreBench out;
+    const TempDir temp;
+    PrefStore store((temp / PrefStore::kFileName).string());
+    for (int n = 1; n <= 60; ++n) store.setInt("Level" + std::to_string(n) + "_stars", n % 4);
+    using Clock = std::chrono::steady_clock;
+    const auto per = [](Clock::time_point start, int count) {
+        return std::chrono::duration<double>(Clock::now() - start).count() / count;
+    };
+    constexpr int kReads = 1'000'000, kWrites = 100'000, kSteps = 10'000;
+    long long sink = 0;
+    auto start = Clock::now();
+    for (int i = 0; i < kReads; ++i) sink += store.getInt("Level7_stars", 0);
+    out.readSeconds = per(start, kReads);
+    start = Clock::now();
+    for (int i = 0; i < kWrites; ++i) store.setInt("Gold", i);
+    out.writeSeconds = per(start, kWrites);
+    start = Clock::now();
+    for (int i = 0; i < kSteps; ++i) {
+        int sum = 0;
+        for (int n = 1; n <= 60; ++n)
+            sum += store.getInt("Level" + std::to_string(n) + "_stars", 0);
+        store.setInt("Star", sum);
+    }
+    out.menuStepSeconds = per(start, kSteps);
+    if (sink < 0) std::printf("%lld\n", sink);  // keeps the reads
+    return out;
+}
+
+int runWindowBaseline() {
+    std::string error;
+    auto window = SdlWindow::open({}, error);
+    if (!window) {
+        std::fprintf(stderr, "ravelbrook: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    PictureLibrary none;
+    SdlRenderer renderer(window->sdlRenderer(), none);
+    DrawList list;
+    renderer.draw(list);
+    window->present();
+    std::printf("first frame\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace rb
