@@ -1,8 +1,11 @@
 """Small helpers that build the JSON of scene objects, so that content reads as layout."""
 import json
 import os
+import sys
 
-ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+# Where content is written: assets/, or another folder for the content check.
+ASSETS = os.environ.get("RAVELBROOK_CONTENT_OUT") or os.path.join(os.path.dirname(__file__), "..",
+                                                                   "..", "assets")
 
 
 def _pose(o, pos, rot, scale, active):
@@ -56,8 +59,18 @@ def ref(path, component=None):
     return r
 
 
+# Each file is written by one script only: kind/name -> the script that wrote it.
+written = {}
+current_script = os.path.basename(sys.argv[0]) if sys.argv and sys.argv[0] else "?"
+
+
 def write(kind, name, data):
+    key = os.path.join(kind, name)
+    owner = written.setdefault(key, current_script)
+    if owner != current_script:
+        sys.exit("content: %s.json is written by both %s and %s" % (key, owner, current_script))
     path = os.path.join(ASSETS, kind, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")

@@ -1,8 +1,8 @@
 """Scenes whose content is not built yet: a card that says so and a way home.
-Only scenes still marked as placeholders are written; built ones are left alone."""
-import json
-import os
-
+It writes every scene of the build list that no other content script wrote,
+so it runs last, from build.py (running it alone runs build.py)."""
+import kit
+from build_list import SCENES
 from kit import *
 
 WHITE = [1, 1, 1, 1]
@@ -31,10 +31,8 @@ def card(title, act):
 
 
 def build():
-    names = json.load(open(os.path.join(ASSETS, "build.json")))["scenes"]
-    for index, name in enumerate(names):
-        path = os.path.join(ASSETS, "scenes", name + ".json")
-        if os.path.exists(path) and json.load(open(path)).get("note") != NOTE:
+    for index, name in enumerate(SCENES):
+        if os.path.join("scenes", name) in kit.written:
             continue
         if name.startswith("Level"):
             title, act = "Level %d" % index, (index - 1) // 10 + 1
@@ -44,4 +42,5 @@ def build():
 
 
 if __name__ == "__main__":
-    build()
+    import build as everything
+    everything.main([])

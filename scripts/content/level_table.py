@@ -1,0 +1,42 @@
+"""The level table (data/GameData.json): one row per build index with the
+arrows, balloons and bombs a level grants. Row 0 belongs to no level.
+
+The star columns are carried in every row; the star rating does not read them.
+No level grants bombs or balloons until those shots exist: a bomb left in the
+counter would keep a level from ever being lost."""
+from kit import write
+
+
+def row(arrows, info, balloons=0, bombs=0, three_star=None):
+    return {"KnifeForLevel": arrows, "BaloonForLevel": balloons, "BombForLevel": bombs,
+            "OneStarArrows": 1, "TwoStarArrows": 2,
+            "ThreeStarArrows": arrows if three_star is None else three_star, "Info": info}
+
+
+# Arrows per level by act, and the rows that differ from their act.
+ACT_ARROWS = {1: 3, 2: 3, 3: 2, 4: 3, 5: 3, 6: 2}
+SPECIAL = {
+    1: row(3, "first contact: one enemy, an obvious shot"),
+    3: row(3, "bomb tutorial", three_star=1),
+    6: row(4, "act 1"),
+    7: row(3, "balloon tutorial", three_star=1),
+    10: row(4, "act 1"),
+    18: row(3, "help line"),
+}
+
+
+def rows():
+    table = [dict(row(0, "row 0 belongs to no level"), OneStarArrows=0, TwoStarArrows=0)]
+    for n in range(1, 61):
+        act = (n - 1) // 10 + 1
+        table.append(SPECIAL.get(n) or row(ACT_ARROWS[act], "act %d" % act))
+    return table
+
+
+def build():
+    write("data", "GameData",
+          {"type": "MyScriptableObjectClass", "objectName": "GameData", "Levels": rows()})
+
+
+if __name__ == "__main__":
+    build()
