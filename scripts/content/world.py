@@ -79,12 +79,15 @@ def arrow(name="Arrow", tag=None):
 
 def effect(name, picture, count, speed, life, start_size, end_size, start_color, end_color,
            gravity=0.0, spread=360):
-    return obj(name, (0, 0), [comp("ParticleEffect", picture=picture, count=count,
+    # ParticleEffect removes every copy 1 s after it appears: the particles must be gone by then.
+    assert life <= 1.0, name + ": particles outlive the effect's 1 s"
+    return obj(name, (0, 0), [comp("ParticleSystem", picture=picture, count=count,
                                    lifetime=life, speedMin=speed * 0.4, speedMax=speed,
                                    angle=90, spread=spread, gravity=gravity,
                                    startSize=start_size, endSize=end_size,
                                    startColor=start_color, endColor=end_color,
-                                   playOnEnable=True, destroyWhenDone=True, sortingOrder=30)])
+                                   playOnEnable=True, sortingOrder=30),
+                              comp("ParticleEffect")])
 
 
 # ---------------------------------------------------------------- the archer

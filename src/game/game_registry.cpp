@@ -27,6 +27,7 @@
 #include "shooting/TouchLine.h"
 #include "world/EnemyScript.h"
 #include "world/RagdollBody.h"
+#include "world/movers/ParticleEffect.h"
 
 void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     assets.add<MyScriptableObjectClass>("MyScriptableObjectClass");
@@ -61,6 +62,7 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     // Level world.
     types.add<EnemyScript>("EnemyScript");
     types.add<RagdollBody>("RagdollBody");
+    types.add<ParticleEffect>("ParticleEffect");
     // The engine demo scene.
     types.add<rb::DemoSpawner>("DemoSpawner");
 }

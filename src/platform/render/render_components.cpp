@@ -3,7 +3,7 @@
 #include "platform/core/component_types.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/particle_effect.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -14,7 +14,7 @@ void registerRenderComponents(ComponentTypes& types) {
     types.add<SpriteRenderer>("SpriteRenderer");
     types.add<LineRenderer>("LineRenderer");
     types.add<TextMesh>("TextMesh");
-    types.add<ParticleEffect>("ParticleEffect");
+    types.add<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace rb

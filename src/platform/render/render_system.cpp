@@ -4,7 +4,7 @@
 
 #include "platform/core/runtime.h"
 #include "platform/render/camera.h"
-#include "platform/render/particle_effect.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 
 namespace rb {
@@ -40,7 +40,7 @@ void RenderSystem::removeOverlay(int id) {
 void RenderSystem::afterUpdates() {
     const float dt = runtime_.time().frameTime;
     // By index: an effect may be enabled by another's destruction hooks.
-    const auto& effects = ParticleEffect::enabledEffects();
+    const auto& effects = ParticleSystem::enabledEffects();
     for (size_t i = 0; i < effects.size(); ++i) effects[i]->simulate(dt);
 }
 

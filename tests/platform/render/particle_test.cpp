@@ -1,5 +1,5 @@
 // Particle effects: game time, determinism, and destroying themselves when done.
-#include "platform/render/particle_effect.h"
+#include "platform/render/particle_system.h"
 #include "render_fixture.h"
 
 namespace rb::testing {
@@ -7,9 +7,9 @@ namespace {
 
 class ParticleTest : public RenderTest {
 protected:
-    ParticleEffect& effect(GameObject& o, int seed = 7) {
+    ParticleSystem& effect(GameObject& o, int seed = 7) {
         o.setActive(false);  // fields set before it plays on enable
-        auto& p = o.addComponent<ParticleEffect>();
+        auto& p = o.addComponent<ParticleSystem>();
         p.count = 12;
         p.lifetime = 0.5f;
         p.speedMin = 1;
@@ -30,7 +30,7 @@ protected:
 TEST_F(ParticleTest, BurstStandsStillWhilePausedAndDestroysItsObjectWhenDone) {
     camera();
     GameObject& blood = object("Blood");
-    ParticleEffect& p = effect(blood);
+    ParticleSystem& p = effect(blood);
     const Ref<GameObject> ref(blood);
     frame();
     EXPECT_EQ(p.particleCount(), 12);
@@ -70,7 +70,7 @@ TEST_F(ParticleTest, SameSeedSameParticlesOtherSeedOthers) {
 
 TEST_F(ParticleTest, LoopingStreamKeepsGoingUntilStopped) {
     GameObject& smoke = object("Smoke");
-    ParticleEffect& p = effect(smoke);
+    ParticleSystem& p = effect(smoke);
     p.loop = true;
     p.play();
     const Ref<GameObject> ref(smoke);

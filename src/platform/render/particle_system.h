@@ -11,9 +11,9 @@
 
 namespace rb {
 
-class ParticleEffect final : public Renderer {
+class ParticleSystem final : public Renderer {
 public:
-    const char* typeName() const override { return "ParticleEffect"; }
+    const char* typeName() const override { return "ParticleSystem"; }
     void reflect(Fields& f) override;
     void onEnabled() override;
     void onDisabled() override;
@@ -33,7 +33,7 @@ public:
     void simulate(float dt);
 
     // Effects that are enabled on active objects, in the order they were enabled.
-    static const std::vector<ParticleEffect*>& enabledEffects() { return enabledList(); }
+    static const std::vector<ParticleSystem*>& enabledEffects() { return enabledList(); }
 
     Picture picture;     // none: flat squares
     int count = 20;      // particles per burst, or per lifetime when looping
@@ -58,7 +58,7 @@ private:
         Vec2 velocity;
         float age = 0;
     };
-    static std::vector<ParticleEffect*>& enabledList();
+    static std::vector<ParticleSystem*>& enabledList();
     void emit(int n);
     float random01();
 

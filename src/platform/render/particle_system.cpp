@@ -1,4 +1,4 @@
-#include "platform/render/particle_effect.h"
+#include "platform/render/particle_system.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ std::uint32_t mix(std::uint32_t x) {
 
 }  // namespace
 
-void ParticleEffect::reflect(Fields& f) {
+void ParticleSystem::reflect(Fields& f) {
     f("picture", picture);
     f("count", count);
     f("lifetime", lifetime);
@@ -44,23 +44,23 @@ void ParticleEffect::reflect(Fields& f) {
     f("sortingOrder", sortingOrder);
 }
 
-std::vector<ParticleEffect*>& ParticleEffect::enabledList() {
-    static std::vector<ParticleEffect*> effects;
+std::vector<ParticleSystem*>& ParticleSystem::enabledList() {
+    static std::vector<ParticleSystem*> effects;
     return effects;
 }
 
-void ParticleEffect::onEnabled() {
+void ParticleSystem::onEnabled() {
     enabledList().push_back(this);
     if (playOnEnable) play();
 }
 
-void ParticleEffect::onDisabled() {
+void ParticleSystem::onDisabled() {
     std::erase(enabledList(), this);
     clear();
     emitting_ = burstPending_ = played_ = false;
 }
 
-void ParticleEffect::play() {
+void ParticleSystem::play() {
     ++plays_;
     rng_ = mix(static_cast<std::uint32_t>(seed) * 0x9e3779b9U + static_cast<std::uint32_t>(plays_));
     emitting_ = true;
@@ -70,23 +70,23 @@ void ParticleEffect::play() {
     particles_.reserve(static_cast<size_t>(std::max(0, count)));
 }
 
-void ParticleEffect::stop() {
+void ParticleSystem::stop() {
     emitting_ = false;
     burstPending_ = false;
 }
 
-void ParticleEffect::clear() {
+void ParticleSystem::clear() {
     particles_.clear();
 }
 
-float ParticleEffect::random01() {
+float ParticleSystem::random01() {
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 17;
     rng_ ^= rng_ << 5;
     return static_cast<float>(rng_ >> 8) / static_cast<float>(1 << 24);
 }
 
-void ParticleEffect::emit(int n) {
+void ParticleSystem::emit(int n) {
     const Transform& t = transform();
     const Vec2 origin = t.position().xy();
     const float base = t.eulerAngles().z + angle;
@@ -97,7 +97,7 @@ void ParticleEffect::emit(int n) {
     }
 }
 
-void ParticleEffect::simulate(float dt) {
+void ParticleSystem::simulate(float dt) {
     if (!(dt > 0)) return;
     for (Particle& p : particles_) {
         p.age += dt;
@@ -123,7 +123,7 @@ void ParticleEffect::simulate(float dt) {
     }
 }
 
-void ParticleEffect::draw(RenderContext& ctx) const {
+void ParticleSystem::draw(RenderContext& ctx) const {
     if (particles_.empty() || lifetime <= 0) return;
     const PictureInfo* info = picture.info();
     const int id = info ? picture.id() : -1;
