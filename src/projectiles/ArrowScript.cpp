@@ -48,7 +48,7 @@ void ArrowScript::onEnabled() {
 void ArrowScript::onFirstFrame() {
     thisrigidbody = gameObject().getComponent<rb::Rigidbody2D>();
     if (rb::Rigidbody2D* body = thisrigidbody.get())
-        body->addImpulse(transform().right().xy() * 100.0f);
+        body->addImpulse(transform().right().xy() * kLaunchImpulse);
 }
 
 void ArrowScript::onTriggerEnter(rb::Collider2D& other) {

@@ -2,6 +2,7 @@
 // The arrow in flight: launches itself, sticks into what it hits, pops
 // balloons, sets off TNT, cuts ropes, kills enemies with a knock-back on the
 // hit limb, and ends the level when it hits an ally.
+#include "game/self_launching.h"
 #include "level/GameManager.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -10,9 +11,12 @@
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
 
-class ArrowScript : public rb::Behaviour {
+class ArrowScript : public rb::Behaviour, public SelfLaunching {
 public:
+    static constexpr float kLaunchImpulse = 100;
+
     const char* typeName() const override { return "ArrowScript"; }
+    float launchImpulse() const override { return kLaunchImpulse; }
     void reflect(rb::Fields& f) override;
     void onEnabled() override;
     void onFirstFrame() override;

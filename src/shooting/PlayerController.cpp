@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/helpers.h"
+#include "game/self_launching.h"
 #include "game/shared_words.h"
 #include "level/SoundControl.h"
 #include "platform/core/runtime.h"
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr float kMinShotStrength = 0.2f;
+// The launch force factors: an arrow's push is small beside its own impulse.
+constexpr float kArrowPush = 0.1f;
+constexpr float kShotPush = 2.0f;
 const rb::Color kHelpDotColor{0, 1, 0.050980393f, 0.54509807f};
 
 float templateMass(const rb::Ref<rb::GameObject>& prefab) {
@@ -250,14 +254,15 @@ void PlayerController::FireArrow() {
 void PlayerController::SetArroMotion() {
     GameManager* gm = gameManager.get();
     if (!gm) return;
-    if (gm->IsKnife && gm->KnifeOfLevel > 0 && Launch(ArrowPrefab, {}, true, 0.1f, false))
+    if (gm->IsKnife && gm->KnifeOfLevel > 0 && Launch(ArrowPrefab, {}, true, kArrowPush, false))
         gm->KnifeOfLevel -= 1;
     if (gm->IsBaloon && gm->BaloonOfLevel > 0 &&
-        Launch(BaloonPrefab, {0.4f, 0.4f, 0.4f}, false, 2, false))
+        Launch(BaloonPrefab, {0.4f, 0.4f, 0.4f}, false, kShotPush, false))
         gm->BaloonOfLevel -= 1;
-    if (gm->IsBomb && gm->BombOfLevel > 0 && Launch(Granade, {0.8f, 0.8f, 0.8f}, false, 2, true))
+    if (gm->IsBomb && gm->BombOfLevel > 0 &&
+        Launch(Granade, {0.8f, 0.8f, 0.8f}, false, kShotPush, true))
         gm->BombOfLevel -= 1;
-    if (gm->isUltraKnife && gm->UltraOfLevel > 0 && Launch(UltraKnife, {}, true, 2, false))
+    if (gm->isUltraKnife && gm->UltraOfLevel > 0 && Launch(UltraKnife, {}, true, kShotPush, false))
         gm->UltraOfLevel -= 1;
 }
 
@@ -297,28 +302,51 @@ void PlayerController::InstArrowLine() {
     float k = 0.05f;
     const rb::Ref<rb::GameObject>* massOf = &ArrowPrefab;
     float forceMult = 24;
+    const rb::Ref<rb::GameObject>* fired = &ArrowPrefab;
+    float push = kArrowPush;
     if (gm->IsKnife && gm->KnifeOfLevel > 0) {
         kind = TypeLine::Arrow;
     } else if (gm->IsBaloon && gm->BaloonOfLevel > 0) {
         kind = TypeLine::Ballon;
         k = 0.02f;
-        massOf = &BaloonPrefab;
+        massOf = fired = &BaloonPrefab;
         forceMult = 60;
+        push = kShotPush;
     } else if (gm->IsBomb && gm->BombOfLevel > 0) {
         kind = TypeLine::Bomb;
-        massOf = &Granade;
+        massOf = fired = &Granade;
+        push = kShotPush;
     } else if (gm->isUltraKnife && gm->UltraOfLevel > 0) {
-        kind = TypeLine::Ultra;  // previewed with the arrow's mass
+        kind = TypeLine::Ultra;  // dots weighted as the arrow
+        fired = &UltraKnife;
+        push = kShotPush;
     } else {
         isSpawnLine = true;
         return;
     }
     const float rad = a * rb::kDegToRad;
-    const rb::Vec2 forceApplied = rb::Vec2{std::cos(rad), std::sin(rad)} * (length * 1200 * k);
+    rb::Vec2 forceApplied = rb::Vec2{std::cos(rad), std::sin(rad)} * (length * 1200 * k);
+    // The table's speed holds only for a shot the push alone launches: one that
+    // launches itself (an arrow, at nearly full speed whatever the pull) is
+    // drawn at the velocity it really leaves with.
+    if (const rb::GameObject* shot = fired->get(); shot && selfLaunchingOn(*shot))
+        forceApplied = LaunchVelocity(*shot, push, rad);
     const rb::Transform* arrowPoint = transformForArrow.get();
     const rb::Vec2 ballPos = arrowPoint ? arrowPoint->localPosition().xy() : rb::Vec2{};
     UpdateDots(kind, ballPos, forceApplied, templateMass(*massOf), forceMult);
     isSpawnLine = true;
+}
+
+// What Launch gives a copy of `shot` by its first physics step: the push for
+// one step and the shot's own impulse along its x axis, over its mass.
+rb::Vec2 PlayerController::LaunchVelocity(const rb::GameObject& shot, float push, float rad) const {
+    const rb::Rigidbody2D* body = shot.getComponent<rb::Rigidbody2D>();
+    const float mass = body && body->mass() > 0 ? body->mass() : 1.0f;
+    rb::Vec2 v = rb::Vec2{std::cos(rad), std::sin(rad)} * (length * 1200 * push * rb::kFixedStep);
+    if (const SelfLaunching* self = selfLaunchingOn(shot))
+        if (const rb::Transform* arrowPoint = transformForArrow.get())
+            v += arrowPoint->right().xy() * self->launchImpulse();
+    return v / mass;
 }
 
 void PlayerController::UpdateDots(TypeLine name, rb::Vec2 ballPos, rb::Vec2 forceApplied,

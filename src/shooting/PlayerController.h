@@ -99,6 +99,8 @@ private:
     // Spawns one shot at the arrow point and pushes it; returns the copy.
     rb::GameObject* Launch(const rb::Ref<rb::GameObject>& prefab, rb::Vec3 scale, bool keepScale,
                            float k, bool isBomb);
+    // The velocity a copy of `shot` leaves with when pushed along `rad`.
+    rb::Vec2 LaunchVelocity(const rb::GameObject& shot, float push, float rad) const;
     // Places the dots of one row along the closed-form flight path.
     void PlaceDots(std::vector<rb::Ref<rb::Transform>>& dots, rb::Vec2 ballPos,
                    rb::Vec2 forceApplied, float mass, float step, bool gravityUp);

@@ -1,6 +1,6 @@
-// The preview is honest: on the real Level1, the dots of a full-strength drag
-// lie on the path that the released arrow then flies, through the real
-// pointer, the real archer and arrow templates and the real physics.
+// The preview is honest: on the real Level1, the dots of a drag lie on the
+// path that the released shot then flies, at every strength, through the real
+// pointer, the real archer and shot templates and the real physics.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +16,25 @@
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/camera.h"
 #include "projectiles/ArrowScript.h"
 #include "shooting/PlayerController.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kPixelsPerUnit = 40;  // 27 world units over 1080 reference pixels
 constexpr float kTolerance = 0.1f;
+
+enum class Kind { Arrow, Ultra };
+
+// The launch speed the rules give: the shot's own impulse of 100 along its x
+// axis plus the controller's force 1200 x strength x k for one 0.02 s step,
+// over the mass (102.4 / 60 for both arrows); k is 0.1 for arrows, 2 for the
+// ultra knife.
+float ruleSpeed(Kind kind, float strength) {
+    const float k = kind == Kind::Arrow ? 0.1f : 2.0f;
+    return (100 + 1200 * strength * k * 0.02f) / (102.4f / 60);
+}
 
 class PreviewPathTest : public ::testing::Test {
 protected:
@@ -61,6 +72,8 @@ protected:
         return *pc;
     }
 
+    void flyAndCompare(Kind kind, float strength, float angle, const char* name);
+
     ArrowScript* flyingArrow() {
         std::vector<ArrowScript*> arrows;
         rt().findObjectsOfType(arrows);
@@ -88,66 +101,83 @@ float distanceToPath(rb::Vec2 p, const std::vector<rb::Vec2>& path) {
     return best;
 }
 
-TEST_F(PreviewPathTest, DotsLieOnTheFlightOfTheReleasedArrow) {
-    for (const float angle : {-2.0f, 20.0f, 45.0f}) {
-        SCOPED_TRACE("angle " + std::to_string(angle));
-        PlayerController& pc = loadLevel1();
-
-        // Full strength: 7 units of drag, away from the shot, from a free spot.
-        const rb::Vec2 press{960, 540};
-        const float pixels = 7 * kPixelsPerUnit;
-        const float rad = angle * rb::kDegToRad;
-        const rb::Vec2 end{press.x - std::cos(rad) * pixels, press.y + std::sin(rad) * pixels};
-        pointer(rb::InputEvent::Kind::PointerDown, press);
-        pointer(rb::InputEvent::Kind::PointerMove, end);
-        pointer(rb::InputEvent::Kind::PointerMove, end);
-        ASSERT_FLOAT_EQ(pc.length, 1);
-        ASSERT_EQ(pc.dotsList.size(), 14u);
-        std::vector<rb::Vec2> dots;
-        for (const auto& dot : pc.dotsList) {
-            ASSERT_TRUE(dot.get());
-            dots.push_back(dot->position().xy());
-        }
-
-        // The path starts at the arrow point, where the copy is spawned.
-        std::vector<rb::Vec2> path{pc.transformForArrow->position().xy()};
-        pointer(rb::InputEvent::Kind::PointerUp, end);
-        ArrowScript* arrow = flyingArrow();
-        ASSERT_TRUE(arrow);
-        // The arrow hides its trail, its first child, on its first contact:
-        // from then on it no longer flies free.
-        const rb::Ref<rb::GameObject> trail(arrow->gameObject().children().front().get());
-        const rb::Ref<rb::GameObject> shot(&arrow->gameObject());
-        float launchVx = 0;
-        for (int i = 0; i < 60; ++i) {
-            frame();
-            if (!shot.get() || !trail.get() || !trail->activeSelf()) break;
-            path.push_back(shot->transform().position().xy());
-            if (const auto* body = shot->getComponent<rb::Rigidbody2D>(); body && i == 1)
-                launchVx = body->velocity().x;
-        }
-        ASSERT_GE(path.size(), 3u);
-        // And at the preview's speed: 60 units/s at full strength. Without drag
-        // the horizontal speed keeps its launch value.
-        EXPECT_NEAR(launchVx, 60 * std::cos(rad), 0.3f);
-
-        // Dots beyond the last free position are past whatever the arrow hit.
-        int compared = 0;
-        float worst = 0;
-        for (size_t i = 0; i < dots.size(); ++i) {
-            if (dots[i].x > path.back().x) break;
-            const float off = distanceToPath(dots[i], path);
-            EXPECT_LT(off, kTolerance)
-                << "dot " << i << " at (" << dots[i].x << ", " << dots[i].y << ")";
-            worst = std::max(worst, off);
-            ++compared;
-        }
-        EXPECT_EQ(compared, 14) << "the arrow stopped before the last dot";
-        RecordProperty("worst_offset_" + std::to_string(static_cast<int>(angle)),
-                       std::to_string(worst));
-        std::printf("angle %g: %d dots, worst offset %.4f units, launch vx %.3f\n", angle, compared,
-                    worst, launchVx);
+void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle, const char* name) {
+    PlayerController& pc = loadLevel1();
+    GameManager* gm = pc.gameManager.get();
+    ASSERT_TRUE(gm);
+    if (kind == Kind::Ultra) {
+        gm->IsKnife = false;
+        gm->isUltraKnife = true;
+        gm->UltraOfLevel = 1;
     }
+
+    // Drag away from the shot, from a free spot: 1 + 5 x strength units (a
+    // hair more, so that 0.2 is not lost to rounding).
+    const rb::Camera* camera = rb::Camera::main();
+    ASSERT_TRUE(camera);
+    const rb::Vec2 press{960, 540};
+    const float pixels = (1 + 5 * strength) * 1.0001f * camera->view().pixelsPerUnit();
+    const float rad = angle * rb::kDegToRad;
+    const rb::Vec2 end{press.x - std::cos(rad) * pixels, press.y + std::sin(rad) * pixels};
+    pointer(rb::InputEvent::Kind::PointerDown, press);
+    pointer(rb::InputEvent::Kind::PointerMove, end);
+    pointer(rb::InputEvent::Kind::PointerMove, end);
+    EXPECT_NEAR(pc.length, strength, 1e-3f);
+    std::vector<rb::Vec2> dots;
+    for (const auto& dot : pc.dotsList)
+        if (dot.get()) dots.push_back(dot->position().xy());
+    if (dots.size() != 14u) {
+        ADD_FAILURE() << "no preview: " << dots.size() << " dots";
+        pointer(rb::InputEvent::Kind::PointerUp, press);  // let go, firing nothing
+        return;
+    }
+
+    // The path starts at the arrow point, where the copy is spawned, and ends
+    // at the first contact: the horizontal speed of a free flight never changes.
+    std::vector<rb::Vec2> path{pc.transformForArrow->position().xy()};
+    pointer(rb::InputEvent::Kind::PointerUp, end);
+    ArrowScript* arrow = flyingArrow();
+    ASSERT_TRUE(arrow);
+    const rb::Ref<rb::GameObject> shot(&arrow->gameObject());
+    float launchVx = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        const auto* body = shot.get() ? shot->getComponent<rb::Rigidbody2D>() : nullptr;
+        if (!body) break;
+        if (i == 1) launchVx = body->velocity().x;
+        if (i > 1 && std::abs(body->velocity().x - launchVx) > 0.05f) break;
+        path.push_back(shot->transform().position().xy());
+    }
+    ASSERT_GE(path.size(), 3u);
+    // At the speed the rules give, so that a wrong mass or impulse shows too.
+    EXPECT_NEAR(launchVx, ruleSpeed(kind, strength) * std::cos(rad), 0.3f);
+
+    // Dots beyond the last free position are past whatever the shot hit.
+    int compared = 0;
+    float worst = 0;
+    for (size_t i = 0; i < dots.size(); ++i) {
+        if (dots[i].x > path.back().x) break;
+        const float off = distanceToPath(dots[i], path);
+        EXPECT_LT(off, kTolerance)
+            << "dot " << i << " at (" << dots[i].x << ", " << dots[i].y << ")";
+        worst = std::max(worst, off);
+        ++compared;
+    }
+    EXPECT_GE(compared, 8) << "the shot stopped before the eighth dot";
+    std::printf("%s strength %.1f angle %g: %d dots, worst offset %.4f units, launch vx %.3f\n",
+                name, strength, angle, compared, worst, launchVx);
+}
+
+// Every kind of shot that can be fired today, at weak, middle and full pull.
+TEST_F(PreviewPathTest, DotsLieOnTheFlightOfTheReleasedShotAtEveryStrength) {
+    for (const Kind kind : {Kind::Arrow, Kind::Ultra})
+        for (const float strength : {0.2f, 0.5f, 1.0f})
+            for (const float angle : {-2.0f, 20.0f, 45.0f}) {
+                const char* name = kind == Kind::Arrow ? "arrow" : "ultra";
+                SCOPED_TRACE(std::string(name) + " strength " + std::to_string(strength) +
+                             " angle " + std::to_string(angle));
+                flyAndCompare(kind, strength, angle, name);
+            }
 }
 
 }  // namespace
