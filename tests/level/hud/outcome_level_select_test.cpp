@@ -2,7 +2,7 @@
 // shows its level's best rating.
 #include "level/hud/StarsForLeveling.h"
 #include "level/hud/UpdateLevelButton.h"
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "level/hud/LevelComplete.h"
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"

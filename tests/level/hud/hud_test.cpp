@@ -1,6 +1,6 @@
 // The HUD: shot selection, pause, the level label, and the frame check that
 // schedules the win and the loss.
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 
 namespace game_test {
 namespace {

@@ -1,6 +1,6 @@
 // The restart mark's clock rule: hours since the mark from month and day
 // only, and the level start that clears a mark 24 hours or more old.
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 
 namespace game_test {
 namespace {

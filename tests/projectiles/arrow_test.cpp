@@ -1,6 +1,6 @@
 // The arrow's contact rules, one case per word of the tag vocabulary, with
 // real bodies meeting in the physics world.
-#include "archer_fixture.h"
+#include "game/archer_fixture.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "projectiles/ArrowScript.h"

@@ -1,5 +1,5 @@
 // Effect copies remove themselves 1 s after they appear.
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/core/ref.h"
 #include "world/movers/ParticleEffect.h"
 

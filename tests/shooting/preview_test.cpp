@@ -1,5 +1,5 @@
 // The trajectory preview and the tutorial help line.
-#include "archer_fixture.h"
+#include "game/archer_fixture.h"
 
 namespace game_test {
 namespace {

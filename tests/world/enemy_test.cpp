@@ -1,6 +1,6 @@
 // Enemies: counted dead once, faded out by their renderers, tied balloons
 // removed, tutorial facts stored.
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 
 namespace game_test {
 namespace {

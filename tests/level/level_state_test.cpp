@@ -1,6 +1,6 @@
 // The level state object: what it does when the level starts, and its one
 // per-frame rule.
-#include "level_fixture.h"
+#include "game/level_fixture.h"
 
 namespace game_test {
 namespace {

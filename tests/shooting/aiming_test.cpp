@@ -2,7 +2,7 @@
 // archer, what a release fires, and the level-ended flag.
 #include <cmath>
 
-#include "archer_fixture.h"
+#include "game/archer_fixture.h"
 
 namespace game_test {
 namespace {
