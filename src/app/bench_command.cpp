@@ -10,6 +10,7 @@
 #include "app/bench_program.h"
 #include "app/bench_stress.h"
 #include "app/game_host.h"
+#include "game/shared_words.h"
 
 namespace rb {
 
@@ -131,8 +132,8 @@ int runBench(const std::vector<std::string>& args) {
         "  stress: Level1 + 64 standing stickmen, 10 ropes of 20 pieces, 1600 UI images; "
         "an aim and a shot every 5 s\n");
 
-    const DrawnFrames drawn = benchDrawnFrames(assets, "Level1", false);
-    const DrawnFrames drawnStress = benchDrawnFrames(assets, "Level1", true);
+    const DrawnFrames drawn = benchDrawnFrames(assets, std::string(scenes::Level1), false);
+    const DrawnFrames drawnStress = benchDrawnFrames(assets, std::string(scenes::Level1), true);
     std::printf(
         "\nAllocations per drawn frame (the frame and SDL's software drawing at 1280 x "
         "720)\n");

@@ -11,6 +11,7 @@
 #include "app/scenario_platform_commands.h"
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
+#include "game/shared_words.h"
 #include "platform/core/component_types.h"
 
 namespace rb {
@@ -47,7 +48,7 @@ std::vector<std::string> designedLevels(const std::string& assetsDir) {
     std::vector<std::string> levels;
     for (int i = 0; i < rt.buildList().size(); ++i) {
         const std::string& name = rt.buildList().nameAt(i);
-        if (name.rfind("Level", 0) != 0) continue;
+        if (!scenes::isLevel(name)) continue;
         if (rt.loadSceneNow(name) && hasLevelState(rt)) levels.push_back(name);
     }
     return levels;

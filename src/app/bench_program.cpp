@@ -8,6 +8,7 @@
 
 #include "app/bench_process.h"
 #include "app/frame_stats.h"
+#include "game/shared_words.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/picture_library.h"
@@ -111,7 +112,7 @@ StoreBench benchStore() {
     StoreBench out;
     const TempDir temp;
     PrefStore store((temp / PrefStore::kFileName).string());
-    for (int n = 1; n <= 60; ++n) store.setInt("Level" + std::to_string(n) + "_stars", n % 4);
+    for (int n = 1; n <= 60; ++n) store.setInt(keys::levelStars(scenes::level(n)).name, n % 4);
     using Clock = std::chrono::steady_clock;
     const auto per = [](Clock::time_point start, int count) {
         return std::chrono::duration<double>(Clock::now() - start).count() / count;
@@ -119,17 +120,20 @@ StoreBench benchStore() {
     constexpr int kReads = 1'000'000, kWrites = 100'000, kSteps = 10'000;
     long long sink = 0;
     auto start = Clock::now();
-    for (int i = 0; i < kReads; ++i) sink += store.getInt("Level7_stars", 0);
+    const IntKey stars7 = keys::levelStars(scenes::level(7));
+    for (int i = 0; i < kReads; ++i) sink += store.getInt(stars7.name, stars7.absent);
     out.readSeconds = per(start, kReads);
     start = Clock::now();
-    for (int i = 0; i < kWrites; ++i) store.setInt("Gold", i);
+    for (int i = 0; i < kWrites; ++i) store.setInt(keys::Gold.name, i);
     out.writeSeconds = per(start, kWrites);
     start = Clock::now();
     for (int i = 0; i < kSteps; ++i) {
         int sum = 0;
-        for (int n = 1; n <= 60; ++n)
-            sum += store.getInt("Level" + std::to_string(n) + "_stars", 0);
-        store.setInt("Star", sum);
+        for (int n = 1; n <= 60; ++n) {
+            const IntKey stars = keys::levelStars(scenes::level(n));
+            sum += store.getInt(stars.name, stars.absent);
+        }
+        store.setInt(keys::Star.name, sum);
     }
     out.menuStepSeconds = per(start, kSteps);
     if (sink < 0) std::printf("%lld\n", sink);  // keeps the reads

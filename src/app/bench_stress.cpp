@@ -3,6 +3,7 @@
 #include "app/bench_host.h"
 #include "app/frame_meter.h"
 #include "app/pointer_drag.h"
+#include "game/shared_words.h"
 #include "platform/core/content_library.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
@@ -39,7 +40,7 @@ void addRope(Runtime& rt, float x) {
     GameObject& rope = rt.createObject("StressRope");
     Rigidbody2D* above = nullptr;
     for (int i = 0; i < kRopePieces; ++i) {
-        GameObject& piece = rt.createObject("rope", &rope.transform());
+        GameObject& piece = rt.createObject(std::string(tags::rope), &rope.transform());
         piece.transform().setPosition(
             {x, kHookY - kPieceLength * (static_cast<float>(i) + 0.5f), 0});
         Rigidbody2D& body = piece.addComponent<Rigidbody2D>();
@@ -84,7 +85,8 @@ bool addStressLoad(BenchHost& bench) {
 StressBench benchStress(const std::string& assetsDir) {
     StressBench out;
     BenchHost bench(assetsDir);
-    if (!bench.host().runtime().loadSceneNow("Level1") || !addStressLoad(bench)) return out;
+    if (!bench.host().runtime().loadSceneNow(std::string(scenes::Level1)) || !addStressLoad(bench))
+        return out;
     out.built = true;
     // Two seconds for the stickmen to stand and the ropes to hang.
     for (int i = 0; i < 120; ++i) bench.frame();

@@ -166,6 +166,11 @@ inline constexpr std::string_view Level18 = "Level18";
 inline bool isTutorialLevel(std::string_view scene) {
     return scene == Level1 || scene == Level3 || scene == Level7 || scene == Level18;
 }
+// Whether a scene is a level: "Level" followed by its number.
+inline bool isLevel(std::string_view scene) {
+    return scene.size() > 5 && scene.starts_with("Level") &&
+           scene.find_first_not_of("0123456789", 5) == std::string_view::npos;
+}
 // The scene name of level N.
 inline std::string level(int n) {
     return "Level" + std::to_string(n);
