@@ -89,13 +89,14 @@ void InGameUI::onUpdate() {
     CheckWin(*gm);
 }
 
-// Balloons and ultra knives left do not keep a level alive.
+// Balloons and ultra knives left do not keep a level alive. An ally hit ends
+// the level even with no enemy left: the win check never fires after one.
 void InGameUI::CheckLoss(GameManager& gm) {
     if (gm.KnifeOfLevel > 0 || gm.BombOfLevel > 0 || !gm.bombs.empty()) return;
     rb::runtime().log().write(std::string(gm.GameOver ? "True" : "False") + "  " +
                               std::to_string(gm.KnifeOfLevel) + "  " +
                               std::to_string(gm.BadPeopleInScene));
-    if (gm.BadPeopleInScene > 0 && !PlayerController::isEnd) {
+    if ((gm.BadPeopleInScene > 0 || gm.GameOver) && !PlayerController::isEnd) {
         PlayerController::isEnd = true;
         invoke("Gameover", 0.7f);
     }
@@ -210,8 +211,9 @@ rb::Async InGameUI::Active() {
 
 rb::Async InGameUI::Gameover() {
     const GameManager* gm = gameManager.get();
-    // The last enemy died during the delay: a win after all.
-    if (gm && gm->BadPeopleInScene <= 0) {
+    // The last enemy died during the delay: a win after all, unless an ally
+    // was hit, which decides.
+    if (gm && gm->BadPeopleInScene <= 0 && !gm->GameOver) {
         co_await Active();
         co_return;
     }

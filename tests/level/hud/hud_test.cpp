@@ -1,6 +1,7 @@
 // The HUD: shot selection, pause, the level label, and the frame check that
 // schedules the win and the loss.
 #include "game/level_fixture.h"
+#include "game/shared_words.h"
 
 namespace game_test {
 namespace {
@@ -122,18 +123,33 @@ TEST_F(HudTest, WinOpensTheWinScreenOneSecondAfterTheLastEnemy) {
     EXPECT_TRUE(gm.gamewin);
 }
 
-TEST_F(HudTest, AnAllyHitBlocksTheWin) {
+// The ally hit decides: with no enemy left the win never starts, the loss
+// still comes, and an enemy dying during the loss delay does not turn it.
+class AllyHitTest : public LevelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AllyHitTest, EndsInTheGameOverScreenWhateverTheEnemies) {
+    const bool lastEnemyFirst = GetParam();
     GameManager& gm = startLevel("Level2", row(2, 0, 0));
     gm.BadPeopleInScene = 1;
     frame();
+    if (lastEnemyFirst) gm.BadPeopleInScene = 0;
     gm.GameOver = true;
     gm.KnifeOfLevel = 0;
+    keys::NoShop.set(1);
+    frame();
+    EXPECT_TRUE(PlayerController::isEnd);
+    EXPECT_TRUE(logged(lastEnemyFirst ? "True  0  0" : "True  0  1"));
     gm.BadPeopleInScene = 0;
-    runFor(2.0f);
+    runFor(0.6f);
+    EXPECT_FALSE(active(hud().GameOverUi));
+    runFor(0.2f);
+    EXPECT_TRUE(active(hud().GameOverUi));
     EXPECT_FALSE(active(hud().GameWonUi));
-    EXPECT_FALSE(PlayerController::isEnd);
-    EXPECT_TRUE(logged("True  0  0"));
+    EXPECT_FALSE(gm.gamewin);
 }
+
+INSTANTIATE_TEST_SUITE_P(LastEnemy, AllyHitTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DeadFirst" : "DiesAfter"; });
 
 TEST_F(HudTest, LastEnemyDyingDuringTheLossDelayTurnsItIntoAWin) {
     GameManager& gm = startLevel("Level2", row(0, 0, 0));
