@@ -59,7 +59,8 @@ def no_hearts_window():
                 h=110, label="OK")
     return obj("NoHearts", (960, 540), [rect(1920, 1080)], [overlay(), panel("No hearts", h=560, children=[
         obj("Heart", (0, 110), image("HeartEmpty", 170, 170)),
-        text("Message", (0, -20), "Hearts refill over time.", size=44, w=640, color=DARK),
+        # Nothing gives hearts back yet: the notice promises no refill.
+        text("Message", (0, -20), "You need a heart to play.", size=44, w=640, color=DARK),
         ok,
     ])], active=False)
 
