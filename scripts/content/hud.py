@@ -23,7 +23,15 @@ def shot_button(name, x, op, icon, highlight, count_name, tutor_op=None):
 
 
 def overlay():
-    return obj("Shade", (0, 0), image("White", 1920, 1080, color=[0.06, 0.04, 0.1, 0.5], raycast=True))
+    # Larger than the canvas, so that it darkens the whole window on any shape.
+    return obj("Shade", (0, 0), image("White", 1920 * 4, 1080 * 4, color=[0.06, 0.04, 0.1, 0.5],
+                                      raycast=True))
+
+
+def anchored(o, x, y):
+    """Keeps o at its distance from a window edge or corner (0..1 from the bottom left)."""
+    o["components"].append(comp("UIAnchor", anchor=[x, y]))
+    return o
 
 
 def panel(title, w=760, h=620, y=0, children=()):
@@ -162,17 +170,17 @@ def shop_window():
 
 def build():
     level_mode = obj("LevelModeHUD", (0, 0), [rect(1920, 1080, (0, 0))], [
-        button("PauseButton", (90, 990), HUD, "PauseButton", picture="ButtonRound", w=120, h=120,
-               icon="IconPause"),
-        obj("ShotIcon", (230, 990), [rect(110, 110), comp("Image", picture="IconArrow", raycastTarget=False),
-                                     comp("BadMan", sprites=["IconBalloon", "IconBomb", "IconArrow"],
-                                          image=ref("LevelModeHUD/ShotIcon", "Image"))]),
-        obj("Enemies", (1760, 995), image("Panel", 300, 100, sliced=True), [
+        anchored(button("PauseButton", (90, 990), HUD, "PauseButton", picture="ButtonRound",
+                        w=120, h=120, icon="IconPause"), 0, 1),
+        anchored(obj("ShotIcon", (230, 990), [rect(110, 110), comp("Image", picture="IconArrow", raycastTarget=False),
+                                              comp("BadMan", sprites=["IconBalloon", "IconBomb", "IconArrow"],
+                                                   image=ref("LevelModeHUD/ShotIcon", "Image"))]), 0, 1),
+        anchored(obj("Enemies", (1760, 995), image("Panel", 300, 100, sliced=True), [
             obj("Icon", (-90, 0), image("EnemyHead", 80, 80)),
             text("ScoreText", (40, 0), "0", size=56, w=160, h=90, color=DARK),
-        ]),
+        ]), 1, 1),
         text("LevelNO", (960, 860), "1", size=150, w=600, h=200, color=WHITE, outline=6),
-        obj("Shots", (1470, 110), [rect(640, 180)], [
+        anchored(obj("Shots", (1470, 110), [rect(640, 180)], [
             shot_button("ArrowButton", -210, "ArrowButton", "IconArrow", "selectedknife", "KnifeCount"),
             shot_button("BombButton", -70, "BombButton", "IconBomb", "selectedbomb", "BombCount",
                         "TutorBomb"),
@@ -180,7 +188,7 @@ def build():
                         "BaloonCount", "TutorBaloon"),
             shot_button("UltraArrowButton", 210, "UltraArrowButton", "IconKnife",
                         "_selectedUltraKnife", "UltraCount"),
-        ]),
+        ]), 1, 0),
     ])
     pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]))
     game_over = game_over_screen()

@@ -1,27 +1,35 @@
 """Level scenes. Each level: camera, background, level state, border, ground,
-the archer and the level's objects. Positions in world units; the camera
-shows x -24..24, y -13.5..13.5.
+the archer and the level's objects. Positions in world units. Every level is
+designed in the 35.5 x 20 area around the camera (x -17.75..17.75, y -10..10);
+the camera shows all of it on any window shape, exactly 35.56 x 20 at 16:9
+(54 pixels a unit at 1080p, 36 at 720p).
 
-Stickmen: the root sits 1.05 above the surface they stand on (feet at -1.05).
-The archer's root sits 1.22 above its surface; its aim pivot is at (+0.35, +0.55).
+Kept clear for the HUD (at 16:9; other shapes move the HUD outwards):
+x < -12.4 above y 7.2 (pause button, shot icon), x > 12 above y 7.5
+(enemy counter), and 4 < x < 14.9 below y -6.4 (shot buttons).
+
+Stickmen stand with their root STICKMAN_UP above the surface, 3 tall; the
+archer's root is ARCHER_UP above his and his aim pivot ARCHER_PIVOT from it.
 """
 from kit import *
+from world import ARCHER_PIVOT, ARCHER_UP, STICKMAN_UP, ground_strip
 
-# The ground's top stays above the HUD's shot buttons (canvas y 180 = world -9).
-GROUND_TOP = -9.0
-PEDESTAL_TOP = GROUND_TOP + 1.6
-ENEMY_UP = 1.07
-ARCHER_UP = 1.22
+# The ground's top stays above the HUD's shot buttons (world -6.4 at 16:9).
+GROUND_TOP = -6.3
+ENEMY_UP = STICKMAN_UP
+ARCHER_X = -15
 
 
 def base(act, archer_pos, objects, archer_sets=None):
     sets = {"Aim:PlayerController.dotsListLength": 14}
     sets.update(archer_sets or {})
     return {"objects": [
-        obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=13.5,
+        obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=10, designWidth=35.5,
                                              backgroundColor=[0.55, 0.78, 0.95, 1])]),
+        # Drawn over the whole view whatever the window's shape.
         obj("Background", (0, 0, 5), [comp("SpriteRenderer", picture="Background%d" % act,
-                                           sortingOrder=-100, size=[48, 27])]),
+                                           sortingOrder=-100, size=[35.56, 20],
+                                           coverView=True)]),
         obj("GameManager", (0, 0), [comp("GameManager",
                                          InGameUiPrefab={"template": "InGameUI"},
                                          SoundControllerPrefab={"template": "SoundControl"},
@@ -34,10 +42,10 @@ def base(act, archer_pos, objects, archer_sets=None):
     ] + objects}
 
 
-def platform(name, x, y, w, template="Platform"):
+def platform(name, x, y, w, template="Platform", h=0.6):
     """A platform whose top is at y."""
-    return inst(template, name, (x, y - 0.25), sets={"SpriteRenderer.size": [w, 0.5],
-                                                     "BoxCollider2D.size": [w, 0.5]})
+    return inst(template, name, (x, y - h / 2), sets={"SpriteRenderer.size": [w, h],
+                                                      "BoxCollider2D.size": [w, h]})
 
 
 def pedestal(name, x, top, w, h):
@@ -62,116 +70,125 @@ def archer_on(x, surface):
     return (x, surface + ARCHER_UP)
 
 
+def pedestal_under_archer(top):
+    return pedestal("Stone_Pedestal", ARCHER_X, top, 2, top - GROUND_TOP + 0.6)
+
+
 def level1():
     # First contact: one enemy, straight ahead. The help line (-2 degrees at
     # full strength) ends in its chest.
-    top = PEDESTAL_TOP
-    return base(1, archer_on(-17, top), [
-        pedestal("Stone_Pedestal", -17, top, 3, top - GROUND_TOP + 0.6),
-        enemy("Enemy", 11.35, GROUND_TOP),
+    top = GROUND_TOP + 1.2
+    return base(1, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        enemy("Enemy", 8.2, GROUND_TOP),
     ])
 
 
 def level2():
-    # Two enemies: one on the ground, one on a floating platform.
-    top = PEDESTAL_TOP
-    return base(1, archer_on(-18, top), [
-        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
-        enemy("Enemy1", 4, GROUND_TOP),
-        platform("Platform_High", 14, -1, 5),
-        enemy("Enemy2", 14, -1),
+    # Two enemies: one on the ground, one up on a floating platform.
+    top = GROUND_TOP + 1.2
+    return base(1, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        enemy("Enemy1", -1, GROUND_TOP),
+        platform("Platform_High", 10, 0.5, 4.5),
+        enemy("Enemy2", 10, 0.5),
     ])
 
 
 def level4():
     # A wall with a window: arrows fly nearly straight, so find the angle
     # that threads the gap up to the enemy on its ledge.
-    return base(1, archer_on(-18, GROUND_TOP), [
+    return base(1, archer_on(ARCHER_X, GROUND_TOP), [
         # "Platform" in a wall's name is what makes arrows stick in it.
-        wall("Wall_Platform_Low", 2, GROUND_TOP, 5),
-        wall("Wall_Platform_High", 2, -1, 15),
-        platform("Platform_Ledge", 14, -4, 6),
-        enemy("Enemy", 14, -4),
+        wall("Wall_Platform_Low", 1, GROUND_TOP, -2.8 - GROUND_TOP),
+        wall("Wall_Platform_High", 1, 0.2, 9.8),
+        platform("Platform_Ledge", 11, -1, 5),
+        enemy("Enemy", 11, -1),
     ])
 
 
 def level5():
-    # An ally stands in front of the enemy: shoot over the ally.
-    top = PEDESTAL_TOP
-    return base(1, archer_on(-18, top), [
-        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
-        ally("Ally", 2, GROUND_TOP),
-        enemy("Enemy", 12, GROUND_TOP),
+    # An ally stands in front of the enemy: a flat shot hurts him; aim down
+    # over his head from the high pedestal.
+    top = GROUND_TOP + 2.5
+    return base(1, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        ally("Ally", 0, GROUND_TOP),
+        enemy("Enemy", 10, GROUND_TOP),
     ])
 
 
 def level6():
-    # Enemies on two platforms, and an apple to pick off on the way.
-    return base(1, archer_on(-18, GROUND_TOP), [
-        platform("Platform_Left", 2, -2, 4),
-        enemy("Enemy1", 2, -2),
-        platform("WoodPlatform_Right", 15, 2, 5, template="WoodPlatform"),
-        enemy("Enemy2", 15, 2),
-        inst("Apple", "Obstacle_Apple", (-4, 4)),
+    # Enemies on two platforms, the far one behind the near one, and an apple
+    # that stops an arrow on the way to both: shoot round it or take it first.
+    return base(1, archer_on(ARCHER_X, GROUND_TOP), [
+        platform("Platform_Left", -3, -1.5, 4),
+        enemy("Enemy1", -3, -1.5),
+        platform("WoodPlatform_Right", 10, 3, 5, template="WoodPlatform"),
+        enemy("Enemy2", 10, 3),
+        inst("Apple", "Obstacle_Apple", (-8, -1.4)),
     ])
 
 
 def level8():
     # An extra-arrow ring: an arrow through it goes on, and a second one leaves
-    # the ring towards the enemy up on the right.
-    top = PEDESTAL_TOP
-    return base(1, archer_on(-18, top), [
-        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
-        inst("Extraarrows", "ExtraArrow", (-2, -3), rot=35),
-        enemy("Enemy1", 14, GROUND_TOP),
-        platform("Platform_High", 15, 6, 5),
-        enemy("Enemy2", 15, 6),
+    # the ring towards the enemy up on the right: one arrow, two enemies.
+    top = GROUND_TOP + 1.2
+    return base(1, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        inst("Extraarrows", "ExtraArrow", (-5, -3.2), rot=35),
+        enemy("Enemy1", 9, GROUND_TOP),
+        platform("Platform_High", 9.5, 4, 4.5),
+        enemy("Enemy2", 9.5, 4),
     ])
 
 
 def level9():
     # A tall wall hides the enemy; a relauncher above the wall sends an arrow
     # down at it. It costs one more arrow.
-    return base(1, archer_on(-18, GROUND_TOP), [
-        wall("Wall_Platform_Tall", 6, GROUND_TOP, 8),
-        inst("ArrowShoot", "Relauncher", (4, 5), rot=-52),
-        enemy("Enemy", 13, GROUND_TOP),
+    return base(1, archer_on(ARCHER_X, GROUND_TOP), [
+        wall("Wall_Platform_Tall", 4, GROUND_TOP, 3 - GROUND_TOP),
+        inst("ArrowShoot", "Relauncher", (3, 6.5), rot=-55),
+        enemy("Enemy", 10.5, GROUND_TOP),
     ])
 
 
-def ground_piece(name, x0, x1):
-    """A stretch of ground from x0 to x1 (the full-width ground is hidden by it)."""
-    from world import sprite, body, box
-    w = x1 - x0
-    return obj(name, ((x0 + x1) / 2, GROUND_TOP - 2.5), [body(kind="Static"), box(w, 5, friction=0.8)], [
-        obj("Soil", (0, -0.5), [sprite(None, 3, size=(w, 4), color=[0.45, 0.29, 0.16, 1])]),
-        obj("Grass", (0, 1.9), [sprite("Ground", 4, size=(w, 1.2), mode="Tiled")]),
-    ])
+PIT = (-3, 3)
+ROPE_X = 0
 
 
 def level11():
     # A rope to cut: the enemy hangs over a pit; an arrow through the rope
     # drops it to the bottom of the level. A second one stands beyond the pit.
-    top = PEDESTAL_TOP
-    scene = base(2, archer_on(-18, top), [
-        pedestal("Stone_Pedestal", -18, top, 3, top - GROUND_TOP + 0.6),
+    top = GROUND_TOP + 1.2
+    scene = base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
         hanging_rope(),
-        inst("Enemy", "Enemy_Hanging", (7, 9 - 0.15 - 8 * 0.42 - 1.3)),
-        inst("Wheel", "Wheel", (18, -5)),
-        enemy("Enemy", 20, GROUND_TOP),
+        inst("Enemy", "Enemy_Hanging", (ROPE_X, 8 - 0.15 - 8 * 0.42 - 1.6)),
+        enemy("Enemy", 11, GROUND_TOP),
+        # The pit's dark inside, behind everything.
+        obj("Pit", ((PIT[0] + PIT[1]) / 2, GROUND_TOP - 15), [
+            comp("SpriteRenderer", sortingOrder=-50, size=[PIT[1] - PIT[0], 30],
+                 color=[0.2, 0.13, 0.08, 1])]),
     ])
     objs = scene["objects"]
     # No ground over the pit.
     objs[:] = [o for o in objs if o.get("name") != "Platform_Ground"]
-    objs += [ground_piece("Platform_GroundLeft", -28, 3), ground_piece("Platform_GroundRight", 11, 28)]
+    objs += [ground_piece("Platform_GroundLeft", -60, PIT[0]),
+             ground_piece("Platform_GroundRight", PIT[1], 60)]
     return scene
+
+
+def ground_piece(name, x0, x1):
+    """A stretch of ground from x0 to x1, in place of the full-width ground."""
+    return ground_strip(name, x1 - x0, ((x0 + x1) / 2, GROUND_TOP - 2.5))
 
 
 def hanging_rope():
     import world
     r = world.rope(prefix="Rope/")
-    r["position"] = [7, 9]
-    world.tie(r, {"ref": "Enemy_Hanging/CharHead", "component": "Rigidbody2D"}, (0, 0.3))
+    r["position"] = [ROPE_X, 8]
+    world.tie(r, {"ref": "Enemy_Hanging/CharHead", "component": "Rigidbody2D"}, (0, 0.37))
     return r
 
 

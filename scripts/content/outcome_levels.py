@@ -4,17 +4,16 @@ and the last level of act 2 (Level20). Each is Level1's layout in its act:
 one enemy straight ahead, which an arrow at -2 degrees and full strength kills.
 The level designs replace them."""
 from kit import write
-from levels import GROUND_TOP, PEDESTAL_TOP, archer_on, base, enemy, pedestal
+from levels import level1
 
 STAND_INS = {10: 1, 12: 2, 20: 2}  # level number: act
 
 
 def stand_in(act):
-    top = PEDESTAL_TOP
-    scene = base(act, archer_on(-17, top), [
-        pedestal("Stone_Pedestal", -17, top, 3, top - GROUND_TOP + 0.6),
-        enemy("Enemy", 11.35, GROUND_TOP),
-    ])
+    scene = level1()
+    for o in scene["objects"]:
+        if o.get("name") == "Background":
+            o["components"][0]["picture"] = "Background%d" % act
     scene["note"] = "stand-in until the level is designed"
     return scene
 

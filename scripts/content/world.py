@@ -1,7 +1,8 @@
 """Templates of the level world: the archer, shots, stickmen, blocks, effects.
 
-World units are metres (LEVELS.md): the camera shows 48 x 27, a stickman is
-about 2.5 tall, an arrow 1.5 long. Shot masses keep the preview honest.
+World units are metres (LEVELS.md): a level is designed in a 36 x 20 view, a
+stickman is about 3 tall, an arrow 1.8 long, icons 1.5 or more across. Shot
+masses keep the preview honest.
 """
 from kit import *
 
@@ -59,19 +60,24 @@ def hinge(connected, anchor, connected_anchor, limit=4):
 # ---------------------------------------------------------------- shots and dots
 
 def dot():
-    # Scale 4 so that each of the 14 dots can be 4/14 smaller than the one before.
-    return obj("Dot", (0, 0), [sprite("Dot", 40, size=(0.1, 0.1), color=[1, 1, 1, 0.9]),
+    # Scale 8, so that each of the 14 dots is 4/14 smaller than the one before
+    # and the last is still half the first: 0.48 down to 0.26 across.
+    return obj("Dot", (0, 0), [sprite("Dot", 40, size=(0.06, 0.06)),
                                body(ARROW_MASS, kind="Kinematic", simulated=False)],
-               scale=[4, 4, 4], layer="Dots")
+               scale=[8, 8, 8], layer="Dots")
+
+
+ARROW_LENGTH = 1.8
 
 
 def arrow(name="Arrow", tag=None):
-    glow = obj("Trail", (-0.55, 0), [sprite("Spark", 19, size=(0.5, 0.18),
+    # The first child is the glow behind the head; the arrow puts it out on its first contact.
+    glow = obj("Trail", (-0.66, 0), [sprite("Spark", 19, size=(0.6, 0.22),
                                              color=[1, 1, 0.8, 0.7])])
     return obj(name, (0, 0), [
-        sprite("Arrow", 20, size=(1.5, 0.3)),
+        sprite("Arrow", 20, size=(ARROW_LENGTH, 0.36)),
         body(ARROW_MASS, bullet=True, angular=0.5),
-        box(1.5, 0.12, friction=0.4),
+        box(ARROW_LENGTH, 0.14, friction=0.4),
         comp("ArrowScript", BloodEffect={"template": "BloodEffect"},
              BaloonPopEffect={"template": "PopEffect"}),
     ], [glow], tag=tag, layer="Shot")
@@ -92,8 +98,17 @@ def effect(name, picture, count, speed, life, start_size, end_size, start_color,
 
 # ---------------------------------------------------------------- the archer
 
+# The archer stands with his feet ARCHER_UP below his root; the aim pivot is
+# his bow shoulder. The bow and the nocked arrow turn with the aim.
+ARCHER_UP = 1.3
+ARCHER_PIVOT = (0.12, 0.68)
+BOW_X = 0.86          # the grip, along the aim from the shoulder
+STRING_X = -0.275     # the string's rest line, from the grip
+NOCK_REST = BOW_X + STRING_X + ARROW_LENGTH / 2  # the nocked arrow's centre at no pull
+
+
 def archer():
-    pivot = (0.35, 0.55)  # the shoulder: aim pivot and arrow point
+    pivot = ARCHER_PIVOT
     aim = obj("Aim", pivot, [
         comp("PlayerController",
              LineObject={"template": "Dot"}, LineBombObject={"template": "Dot"},
@@ -103,39 +118,53 @@ def archer():
              ArrowPrefab={"template": "Arrow"}, UltraKnife={"template": "UltraArrow"},
              touchCircleBegin="TouchBegin", touchCircleEnd="TouchEnd",
              aimObject="Aim", transformForArrow=ref("Aim/ArrowPoint", "Transform"),
-             bowBody="Bow", Aiming="Aim/Aiming", ForceShow="Aim/Aiming/Power/Bar",
+             bowBody="Bow", Aiming="Aim/Aiming", ForceShow="Power/Bar",
              head="Head", dotsParent="Dots", helpDotsParent="HelpDots"),
     ], [
         obj("ArrowPoint", (0, 0)),
         obj("Aiming", (0, 0), [], [
-            obj("Chevron", (2.2, 0), [sprite("AimArrow", 8, size=(1.2, 0.6),
-                                             color=[1, 1, 1, 0.8])]),
-            # Behind the shoulder along the shot: it reads as the pull at any angle.
-            obj("Power", (-1.7, 0), [sprite("ProgressBarBack", 7, size=(1.6, 0.22))], [
-                obj("Bar", (-0.78, 0), [sprite("PowerBar", 8, size=(1.56, 0.16))],
-                    scale=[0, 1, 1]),
-            ]),
+            obj("Chevron", (3.0, 0), [sprite("AimArrow", 8, size=(1.0, 1.0),
+                                             color=[1, 1, 1, 0.85])]),
         ], active=False),
     ])
-    figure = obj("Figure", (0, 0), [], [
-        obj("LegL", (-0.12, -0.75), [sprite("ArcherLeg", 3, size=(0.22, 0.95))], rot=8),
-        obj("LegR", (0.12, -0.75), [sprite("ArcherLeg", 3, size=(0.22, 0.95))], rot=-8),
-        obj("Torso", (0, 0.2), [sprite("ArcherBody", 4, size=(0.42, 1.0))]),
-        obj("ArmBack", (0.15, 0.5), [sprite("ArcherArm", 2, size=(0.2, 0.8))], rot=80),
+    # The bow turns about the shoulder: the controller gives it the aim from
+    # the second held frame on; the arm, the string and the nocked arrow go with it.
+    bow = obj("Bow", pivot, [], [
+        obj("FrontArm", (0.42, 0), [sprite("ArcherArm", 7, size=(0.84, 0.24))]),
+        obj("Limb", (BOW_X, 0), [sprite("BowLimb", 5, size=(0.6, 1.74)),
+                                 comp("LineRenderer", useWorldSpace=False, startWidth=0.04,
+                                      endWidth=0.04, color=[0.96, 0.93, 0.85, 1], sortingOrder=4)]),
+        obj("Nock", (NOCK_REST, 0), [sprite("Arrow", 6, size=(ARROW_LENGTH, 0.36))], active=False),
     ])
-    return obj("Player", (0, 0), [], [
+    figure = obj("Figure", (0, 0), [], [
+        # The legs' tops sit inside the tunic, so he stands in one piece.
+        obj("LegL", (-0.1, -0.68), [sprite("ArcherLeg", 3, size=(0.26, 1.26))], rot=-5),
+        obj("LegR", (0.1, -0.68), [sprite("ArcherLeg", 3, size=(0.26, 1.26))], rot=5),
+        obj("Torso", (0, 0.3), [sprite("ArcherBody", 4, size=(0.5, 1.2))]),
+    ])
+    # Above his head, level whatever the aim: how hard the bow is drawn.
+    power = obj("Power", (0, 2.15), [sprite("PowerFrame", 30, size=(1.8, 0.32))], [
+        obj("Bar", (-0.82, 0), [sprite("PowerFill", 31, size=(1.64, 0.18))], scale=[0, 1, 1]),
+    ], active=False)
+    return obj("Player", (0, 0), [
+        comp("BowDraw", controller=ref("Aim", "PlayerController"), nockedArrow="Bow/Nock",
+             bowString=ref("Bow/Limb", "LineRenderer"), powerMeter="Power",
+             powerFill=ref("Power/Bar", "SpriteRenderer"), arrowRestX=NOCK_REST,
+             stringX=STRING_X, stringHalfLength=0.78, pull=0.9),
+    ], [
         figure,
-        obj("Head", (0, 1.0), [sprite("ArcherHead", 6, size=(0.7, 0.7))]),
-        obj("Bow", pivot, [sprite("Bow", 5, size=(0.55, 1.5))]),
+        obj("Head", (0, 1.3), [sprite("ArcherHead", 6, size=(0.96, 0.74))]),
+        bow,
         aim,
+        power,
         obj("Dots", pivot),
         obj("HelpDots", pivot),
-        obj("TouchBegin", (0, 0), [sprite("TouchMarker", 50, size=(1.0, 1.0),
+        obj("TouchBegin", (0, 0), [sprite("TouchMarker", 50, size=(1.2, 1.2),
                                           color=[1, 1, 1, 0.85])], active=False),
-        obj("TouchEnd", (0, 0), [sprite("TouchMarker", 50, size=(0.7, 0.7),
+        obj("TouchEnd", (0, 0), [sprite("TouchMarker", 50, size=(0.85, 0.85),
                                         color=[1, 1, 1, 1]),
-                                 comp("LineRenderer", useWorldSpace=True, startWidth=0.12,
-                                      endWidth=0.05, color=[1, 1, 1, 0.55], sortingOrder=49),
+                                 comp("LineRenderer", useWorldSpace=True, startWidth=0.14,
+                                      endWidth=0.06, color=[1, 1, 1, 0.55], sortingOrder=49),
                                  comp("TouchLine", **{"from": "TouchBegin"})],
             active=False),
     ], layer="Player")
@@ -143,27 +172,36 @@ def archer():
 
 # ---------------------------------------------------------------- stickmen
 
+STICKMAN = 1.25  # parts are laid out at 2.4 tall and scaled to about 3
+STICKMAN_UP = 1.34  # the root sits this far above the surface the feet stand on
+
+
 def stickman(prefix, root_comps, tint=None):
     """Head, torso, arms and legs as bodies joined to the torso by hinges."""
+    k = STICKMAN
+    def v(x, y):
+        return (x * k, y * k)
     def part(name, pic, pos, size, mass, shape, joint=None, rot=0):
-        comps = [sprite(prefix + pic, 12, size=size, color=tint), body(mass, angular=0.2), shape]
+        comps = [sprite(prefix + pic, 12, size=v(*size), color=tint), body(mass, angular=0.2), shape]
         if joint:
             comps.append(joint)
-        return obj(prefix_name + name, pos, comps, rot=rot)
+        return obj(prefix_name + name, v(*pos), comps, rot=rot)
+    def j(anchor, connected, limit=4):
+        return hinge(torso, v(*anchor), v(*connected), limit)
     prefix_name = "Char" if prefix == "Enemy" else "Allie"
     torso = "%sTorso" % prefix_name
     parts = [
-        part("Torso", "Torso", (0, 0.25), (0.34, 0.95), 1.4, box(0.3, 0.9)),
-        part("Head", "Head", (0, 1.0), (0.62, 0.62), 0.5, circle(0.29),
-             hinge(torso, (0, -0.28), (0, 0.45))),
-        part("ArmL", "UpperArm", (-0.24, 0.3), (0.2, 0.75), 0.25, box(0.16, 0.7),
-             hinge(torso, (0, 0.3), (-0.1, 0.35), 10), rot=-12),
-        part("ArmR", "UpperArm", (0.24, 0.3), (0.2, 0.75), 0.25, box(0.16, 0.7),
-             hinge(torso, (0, 0.3), (0.1, 0.35), 10), rot=12),
-        part("LegL", "Thigh", (-0.14, -0.62), (0.22, 0.9), 0.45, box(0.18, 0.86),
-             hinge(torso, (0, 0.4), (-0.08, -0.42)), rot=-9),
-        part("LegR", "Thigh", (0.14, -0.62), (0.22, 0.9), 0.45, box(0.18, 0.86),
-             hinge(torso, (0, 0.4), (0.08, -0.42)), rot=9),
+        part("Torso", "Torso", (0, 0.25), (0.34, 0.95), 1.4, box(0.3 * k, 0.9 * k)),
+        part("Head", "Head", (0, 1.0), (0.62, 0.62), 0.5, circle(0.29 * k),
+             j((0, -0.28), (0, 0.45))),
+        part("ArmL", "UpperArm", (-0.24, 0.3), (0.2, 0.75), 0.25, box(0.16 * k, 0.7 * k),
+             j((0, 0.3), (-0.1, 0.35), 10), rot=-12),
+        part("ArmR", "UpperArm", (0.24, 0.3), (0.2, 0.75), 0.25, box(0.16 * k, 0.7 * k),
+             j((0, 0.3), (0.1, 0.35), 10), rot=12),
+        part("LegL", "Thigh", (-0.14, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
+             j((0, 0.4), (-0.08, -0.42)), rot=-9),
+        part("LegR", "Thigh", (0.14, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
+             j((0, 0.4), (0.08, -0.42)), rot=9),
     ]
     return obj(prefix_name == "Char" and "Enemy" or "Ally", (0, 0), root_comps, parts)
 
@@ -185,32 +223,44 @@ def block(name, picture, w, h, dynamic=False, mass=1.0, bounce=0.0, mode="Tiled"
     return obj(name, (0, 0), comps)
 
 
+GROUND_WIDTH = 120  # past the view's sides on any window up to about 6:1
+SOIL_DEPTH = 30     # below the view's bottom on windows up to portrait shapes
+
+
 def ground():
-    # One wide static body; a grass strip on top of plain soil.
-    return obj("Platform_Ground", (0, 0), [body(kind="Static"), box(56, 5, friction=0.8)], [
-        obj("Soil", (0, -0.5), [sprite(None, 3, size=(56, 4), color=[0.45, 0.29, 0.16, 1])]),
-        obj("Grass", (0, 1.9), [sprite("Ground", 4, size=(56, 1.2), mode="Tiled")]),
+    # One wide static body whose top is the surface; a grass strip on top of
+    # plain soil that runs deep enough to reach the bottom of tall windows.
+    return ground_strip("Platform_Ground", GROUND_WIDTH)
+
+
+def ground_strip(name, w, pos=(0, 0)):
+    return obj(name, pos, [body(kind="Static"), box(w, 5, friction=0.8)], [
+        obj("Soil", (0, 1.5 - SOIL_DEPTH / 2), [sprite(None, 3, size=(w, SOIL_DEPTH),
+                                                       color=[0.45, 0.29, 0.16, 1])]),
+        obj("Grass", (0, 1.9), [sprite("Ground", 4, size=(w, 1.2), mode="Tiled")]),
     ])
 
 
 def border():
-    # The kill zone around the level: wide trigger strips outside the view.
+    # The kill zone around the level: wide trigger strips just outside the
+    # designed area (36 x 20) and below what a 4:3 window shows.
     strip = lambda n, pos, w, h: obj(n, pos, [box(w, h, trigger=True)])
     return obj("Border", (0, 0), [body(kind="Static"), comp("BorderScript")], [
-        strip("BorderBottom", (0, -17), 80, 4),
-        strip("BorderLeft", (-29, 0), 4, 60),
-        strip("BorderRight", (29, 0), 4, 60),
+        strip("BorderBottom", (0, -16.5), 120, 5),
+        strip("BorderLeft", (-25, 0), 4, 80),
+        strip("BorderRight", (25, 0), 4, 80),
     ])
 
 
 def fruit(name, picture):
-    return obj(name, (0, 0), [sprite(picture, 10, size=(0.8, 0.8)), body(kind="Static"),
-                              circle(0.75, trigger=True)])
+    return obj(name, (0, 0), [sprite(picture, 10, size=(1.0, 1.0)), body(kind="Static"),
+                              circle(0.8, trigger=True)])
 
 
 def relauncher(name, comp_type, picture, field):
-    return obj(name, (0, 0), [sprite(picture, 10, size=(1.6, 1.6)), body(kind="Static"),
-                              circle(0.8, trigger=True), comp(comp_type, **{field: {"template": "Arrow"}})])
+    # 1.9 across: readable at a glance, and deep enough for an arrow's trigger.
+    return obj(name, (0, 0), [sprite(picture, 10, size=(1.9, 1.9)), body(kind="Static"),
+                              circle(0.95, trigger=True), comp(comp_type, **{field: {"template": "Arrow"}})])
 
 
 def sound_control():
@@ -230,17 +280,17 @@ def sound_control():
 def arrow2():
     # The simpler arrow: it counts one arrow on its first wall or crate.
     return obj("Arrow2", (0, 0), [
-        sprite("Arrow", 20, size=(1.5, 0.3)),
+        sprite("Arrow", 20, size=(ARROW_LENGTH, 0.36)),
         body(ARROW_MASS, bullet=True, angular=0.5),
-        box(1.5, 0.12, friction=0.4),
+        box(ARROW_LENGTH, 0.14, friction=0.4),
         comp("Arrow2"),
     ], layer="Shot")
 
 
 def wheel():
     # Spins on an axle fixed in the world where it is placed.
-    return obj("Wheel", (0, 0), [sprite("Wheel", 8, size=(2, 2)), body(3, angular=0.1),
-                                 circle(1, friction=0.8),
+    return obj("Wheel", (0, 0), [sprite("Wheel", 8, size=(2.4, 2.4)), body(3, angular=0.1),
+                                 circle(1.2, friction=0.8),
                                  comp("HingeJoint2D", anchor=[0, 0], autoConfigureConnectedAnchor=True)])
 
 
@@ -255,7 +305,7 @@ def rope(links=8, link=0.42, prefix=""):
         prev = prefix + ("Hook" if i == 0 else "rope_%d" % (i - 1))
         prev_anchor = [0, -0.15] if i == 0 else [link / 2, 0]
         pieces.append(obj("rope_%d" % i, (0, -0.15 - link / 2 - i * link), [
-            sprite("RopeLink", 7, size=(link + 0.04, 0.14)),
+            sprite("RopeLink", 7, size=(link + 0.04, 0.2)),
             body(0.08, angular=0.3, damping=0.1),
             box(link, 0.1, friction=0.2),
             comp("HingeJoint2D", connectedBody=prev, anchor=[-link / 2, 0],
@@ -286,12 +336,12 @@ def build():
     write("templates", "Arrow2", arrow2())
     write("templates", "Wheel", wheel())
     write("templates", "Rope", rope())
-    write("templates", "BloodEffect", effect("BloodEffect", "Blood", 10, 4, 0.6, 0.25, 0.05,
+    write("templates", "BloodEffect", effect("BloodEffect", "Blood", 18, 6, 0.7, 0.4, 0.08,
                                              [0.8, 0.05, 0.05, 1], [0.5, 0, 0, 0], gravity=-9.8))
     write("templates", "PopEffect", effect("PopEffect", "Pop", 8, 3, 0.4, 0.6, 0.1,
                                            [1, 0.3, 0.3, 1], [1, 1, 1, 0]))
-    write("templates", "Platform", block("Platform", "Platform", 4, 0.5, mode="Sliced"))
-    write("templates", "WoodPlatform", block("WoodPlatform", "WoodPlank", 4, 0.4, mode="Sliced"))
+    write("templates", "Platform", block("Platform", "Platform", 4, 0.6, mode="Sliced"))
+    write("templates", "WoodPlatform", block("WoodPlatform", "WoodPlank", 4, 0.5, mode="Sliced"))
     write("templates", "Wall", block("Wall", "Wall", 1, 4))
     write("templates", "Stone", block("Stone", "Stone", 1, 1, bounce=0.3))
     write("templates", "WoodCrate", block("WoodCrate", "WoodCrate", 1, 1, dynamic=True, mass=2, mode="Simple"))

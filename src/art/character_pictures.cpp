@@ -370,15 +370,19 @@ std::vector<Vec2> bowCurve(float w, float h, float grip, int n) {
     return pts;
 }
 
-Image bow() {
+// With its string, or the wood alone for a bow whose string is drawn back
+// separately while aiming.
+Image bow(bool withString) {
     Image img = worldImage(0.5f, 1.45f);
     Painter p(img);
     const float w = img.width, h = img.height;
     const float grip = w - 9;
     const std::vector<Vec2> curve = bowCurve(w, h, grip, 48);
     // String first, behind the wood.
-    p.line(curve.front(), curve.back(), 4, kInk);
-    p.line(curve.front(), curve.back(), 1.8f, hex(0xf4ecd8));
+    if (withString) {
+        p.line(curve.front(), curve.back(), 4, kInk);
+        p.line(curve.front(), curve.back(), 1.8f, hex(0xf4ecd8));
+    }
     p.polyline(curve, 10.5f, kInk);
     p.fill(polyline(curve, 6.5f),
            Paint::linear({grip - 8, 0}, {grip + 2, 0}, kWoodDark, kWoodLight));
@@ -426,10 +430,11 @@ void registerCharacterPictures(PictureLibrary& lib) {
     addWorld(lib, "ArcherArm", archerArm());    // 0.7 x 0.2, shoulder at -x, hand at +x
     addWorld(lib, "ArcherLeg", archerLeg());    // 0.22 x 1.05, boot at the bottom
     // 0.5 x 1.45; pivot at the grip on the +x side, string on the -x side.
-    {
-        Image b = bow();
+    for (const bool withString : {true, false}) {
+        Image b = bow(withString);
         const float gripX = (b.width - 9.0f) / b.width;
-        addWorld(lib, "Bow", std::move(b), {gripX, 0.5f});
+        // BowLimb: the same without its string, tips at (-0.43, +-0.65) from the grip.
+        addWorld(lib, withString ? "Bow" : "BowLimb", std::move(b), {gripX, 0.5f});
     }
     addWorld(lib, "BowString", bowString());  // 0.06 x 1.3
 }

@@ -11,12 +11,37 @@ namespace {
 
 using namespace palette;
 
+// A white dot in a dark ring with a soft shadow below: it reads on sky,
+// hills, snow and night alike.
 Image dot() {
     Image img = worldImage(0.3f, 0.3f);
     Painter p(img);
     const Vec2 c{img.width * 0.5f, img.height * 0.5f};
-    p.circle(c, 9.5f, withAlpha(kInk, 0.25f), Edge{4});
-    p.circle(c, 7.5f, kWhite, Edge{2.5f});
+    p.circle(c + Vec2{0, 1.5f}, 10.5f, withAlpha(kInk, 0.35f), Edge{2});
+    p.circle(c, 9.5f, withAlpha(kInk, 0.9f), Edge{1});
+    p.circle(c, 6.5f, kWhite, Edge{1});
+    return img;
+}
+
+// The power meter: a dark frame and a white fill that the pull tints.
+Image powerFrame() {
+    Image img = worldImage(2, 0.36f);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    p.fill(roundRect(c, {w * 0.5f - 1, h * 0.5f - 1}, h * 0.5f - 1), withAlpha(kInk, 0.85f));
+    p.fill(roundRect(c, {w * 0.5f - 5, h * 0.5f - 5}, h * 0.5f - 5), hex(0x2b2233, 0.9f));
+    return img;
+}
+
+Image powerFill() {
+    Image img = worldImage(1.84f, 0.2f);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    const Vec2 c{w * 0.5f, h * 0.5f};
+    p.fill(roundRect(c, {w * 0.5f - 1, h * 0.5f - 1}, h * 0.5f - 1), kWhite);
+    p.fill(roundRect({c.x, h * 0.3f}, {w * 0.5f - 6, h * 0.12f}, h * 0.1f), hex(0xffffff));
+    p.fill(roundRect({c.x, h * 0.75f}, {w * 0.5f - 2, h * 0.2f}, h * 0.2f), hex(0xc8c8c8));
     return img;
 }
 
@@ -188,15 +213,17 @@ Image smoke() {
 }  // namespace
 
 void registerEffectPictures(PictureLibrary& lib) {
-    addWorld(lib, "Dot", dot());                       // 0.3 across
-    addWorld(lib, "TouchMarker", touchMarker());       // 0.8 across
-    addWorld(lib, "PowerBar", powerBar(), {0, 0.5f});  // 2 x 0.2, pivot at the left middle
-    addWorld(lib, "AimArrow", aimArrow());             // 0.6 x 0.6, points +x
-    addWorld(lib, "Blood", blood());                   // 0.2 across
-    addWorld(lib, "Pop", pop());                       // 1 across
-    addWorld(lib, "Explosion", explosion());           // 3 across
-    addWorld(lib, "Spark", spark());                   // 0.2 across
-    addWorld(lib, "Smoke", smoke());                   // 0.6 across
+    addWorld(lib, "Dot", dot());                         // 0.3 across
+    addWorld(lib, "TouchMarker", touchMarker());         // 0.8 across
+    addWorld(lib, "PowerBar", powerBar(), {0, 0.5f});    // 2 x 0.2, pivot at the left middle
+    addWorld(lib, "PowerFrame", powerFrame());           // 2 x 0.36
+    addWorld(lib, "PowerFill", powerFill(), {0, 0.5f});  // 1.84 x 0.2, pivot at the left middle
+    addWorld(lib, "AimArrow", aimArrow());               // 0.6 x 0.6, points +x
+    addWorld(lib, "Blood", blood());                     // 0.2 across
+    addWorld(lib, "Pop", pop());                         // 1 across
+    addWorld(lib, "Explosion", explosion());             // 3 across
+    addWorld(lib, "Spark", spark());                     // 0.2 across
+    addWorld(lib, "Smoke", smoke());                     // 0.6 across
 }
 
 }  // namespace rb::art

@@ -21,6 +21,7 @@
 #include "projectiles/BlockArrow.h"
 #include "projectiles/BorderScript.h"
 #include "projectiles/Extraarrows.h"
+#include "shooting/BowDraw.h"
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
 #include "shooting/PlayerController.h"
@@ -46,6 +47,7 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<MenuPlay>("MenuPlay");
     // Aiming and shooting.
     types.add<TouchLine>("TouchLine");
+    types.add<BowDraw>("BowDraw");
     types.add<ComingSoon>("ComingSoon");
     types.add<PlayerController>("PlayerController",
                                 [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });

@@ -35,7 +35,8 @@ const std::vector<std::string> kWorldNames{
     "Platform",      "Wall",       "RopeLink",  "SpikeBall",   "DoorWing",   "PressureButton",
     "Portal",        "PortalOff",  "Apple",     "Watermelon",  "Relauncher", "ExtraArrow",
     "Border",        "Ground",     "Dot",       "TouchMarker", "PowerBar",   "AimArrow",
-    "Blood",         "Pop",        "Explosion", "Spark",       "Smoke"};
+    "Blood",         "Pop",        "Explosion", "Spark",       "Smoke",      "BowLimb",
+    "PowerFrame",    "PowerFill"};
 
 const std::vector<std::string> kInterfaceNames{"Panel",
                                                "PanelDark",
