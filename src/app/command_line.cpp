@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/bench_command.h"
@@ -22,7 +25,7 @@ int usage() {
                  "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
                  "[--screenshot FILE] [--size WxH] SCRIPT\n"
                  "       ravelbrook bench [--levels A,B,...] [--quick]\n");
-    return 2;
+    return kExitMalformed;
 }
 
 struct Options {
@@ -49,14 +52,16 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool complain(const std::string& what) {
+    std::fprintf(stderr, "ravelbrook: %s\n", what.c_str());
+    return false;
+}
+
 bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                std::fprintf(stderr, "ravelbrook: %s needs a value\n", a.c_str());
-                return false;
-            }
+            if (i + 1 >= args.size()) return complain(a + " needs a value");
             into = args[++i];
             return true;
         };
@@ -64,7 +69,7 @@ bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options
             o.verbose = true;
         } else if (a == "--exit-after-first-frame" && !wantScript) {
             o.exitAfterFirstFrame = true;
-        } else if (a == "--scene") {
+        } else if (a == "--scene" && !wantScript) {
             if (!value(o.scene)) return false;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
@@ -86,14 +91,40 @@ bool parseOptions(const std::vector<std::string>& args, bool wantScript, Options
         } else if (wantScript && o.script.empty() && a.rfind("--", 0) != 0) {
             o.script = a;
         } else {
-            std::fprintf(stderr, "ravelbrook: unknown argument '%s'\n", a.c_str());
-            return false;
+            return complain("unknown argument '" + a + "'");
         }
     }
-    if (wantScript && o.script.empty()) {
-        std::fprintf(stderr, "ravelbrook sim: no script given\n");
-        return false;
-    }
+    if (wantScript && o.script.empty()) return complain("sim: no script given");
+    return true;
+}
+
+// A data folder must be one we can make and use; an empty name would mean a
+// store in memory that the player never asked for.
+bool checkDataDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    if (dir.empty()) return complain("--data-dir needs a folder name, not an empty text");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec))
+        return complain("--data-dir " + dir + " cannot be used as a folder" +
+                        (ec ? " (" + ec.message() + ")" : std::string()));
+    return true;
+}
+
+// The screenshot may replace a regular file, never the script being run; the
+// PNG writer refuses links and other kinds of file itself.
+bool checkScreenshot(const std::string& path, const std::string& script) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (path.empty()) return complain("--screenshot needs a file name");
+    if (fs::is_symlink(path, ec))
+        return complain("--screenshot " + path + " is a symbolic link; it is never written through");
+    if (fs::is_directory(path, ec)) return complain("--screenshot " + path + " is a folder");
+    if (fs::equivalent(path, script, ec))
+        return complain("--screenshot " + path + " is the script itself");
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return complain("--screenshot " + path + ": no folder " + folder.string());
     return true;
 }
 
@@ -101,15 +132,15 @@ int runSim(const Options& o) {
     ScenarioScript script;
     std::string error;
     if (!script.load(o.script, error)) {
-        std::cout << Json{{"error", error}}.dump() << std::endl;
+        std::cout << jsonText(Json{{"error", error}}) << std::endl;
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+        return kExitMalformed;
     }
     LocalTime start;  // 2026-06-15 12:00 unless told otherwise
     if (!o.clock.empty() &&
         !parseClockText(o.clock, start.year, start.month, start.day, start.hour, start.minute)) {
-        std::fprintf(stderr, "ravelbrook sim: --clock needs \"YYYY-MM-DD HH:MM\"\n");
-        return 2;
+        complain("sim: --clock needs \"YYYY-MM-DD HH:MM\"");
+        return kExitMalformed;
     }
     ManualWallClock wall;
     ManualDeviceClock device(start);
@@ -125,33 +156,54 @@ int runSim(const Options& o) {
     GameHost host(options);
     ScenarioRunner runner(host, wall, device, std::cout);
     addPlatformScenarioCommands(host, runner);
-    const int status = runner.run(script);
-    if (!o.screenshot.empty() && status != 2 &&
-        !saveScreenshot(host, o.screenshot, o.width, o.height)) {
-        std::fprintf(stderr, "ravelbrook sim: could not write %s\n", o.screenshot.c_str());
-        return 2;
+    int status = runner.run(script);
+    if (!o.screenshot.empty() && status != kExitMalformed &&
+        !saveScreenshot(host, o.screenshot, o.width, o.height, &error)) {
+        complain("sim: could not write the screenshot: " + error);
+        status = kExitMalformed;
     }
+    // The final save, while the debug log still prints.
+    if (!host.saveProgress(error)) {
+        std::cout.flush();
+        complain("sim: " + error);
+        if (status == 0) status = kExitNotSaved;
+    }
+    std::cout.flush();
     return status;
 }
 
-}  // namespace
-
-int runCommandLine(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     Options o;
     if (command == "sim") {
         if (!parseOptions(args, true, o)) return usage();
+        if (o.dataDirGiven && !checkDataDir(o.dataDir)) return kExitMalformed;
+        if (!o.screenshot.empty() && !checkScreenshot(o.screenshot, o.script))
+            return kExitMalformed;
         return runSim(o);
     }
     if (command == "play") {
         if (!parseOptions(args, false, o)) return usage();
+        if (o.dataDirGiven && !checkDataDir(o.dataDir)) return kExitMalformed;
         return runPlayWindow(o.scene, o.dataDirGiven ? o.dataDir : PrefStore::defaultDataDir(),
                              o.verbose, o.exitAfterFirstFrame);
     }
     if (command == "bench") return runBench(args);
     return usage();
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        // Nothing should throw this far; if something does, say so plainly.
+        std::fprintf(stderr, "ravelbrook: internal error: %s\n", e.what());
+        return kExitInternalError;
+    }
 }
 
 }  // namespace rb

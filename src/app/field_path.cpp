@@ -41,28 +41,47 @@ Json saveComponent(Component& c, RefCodec* codec) {
     return j;
 }
 
-// Splits "a.b[0].c" into a, b, [0], c.
-std::vector<std::string> splitSegments(const std::string& s) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char ch = s[i];
-        if (ch == '.') {
-            if (!cur.empty()) out.push_back(cur);
-            cur.clear();
-        } else if (ch == '[') {
-            if (!cur.empty()) out.push_back(cur);
-            cur = "[";
-        } else if (ch == ']') {
-            cur += ']';
-            out.push_back(cur);
-            cur.clear();
+bool isNameChar(char c) {
+    return c != '.' && c != '[' && c != ']' && c != ':' && c != ' ' && c != '\t';
+}
+
+// "a.b[0].c" -> a, b, [0], c. Every name is non-empty and every index a whole
+// number in brackets; anything else is an error naming the position.
+bool parseSegments(const std::string& text, std::vector<FieldPath::Segment>& out,
+                   std::string& error) {
+    out.clear();
+    size_t i = 0;
+    const auto fail = [&](const std::string& what) {
+        error = "'" + text + "': " + what + " at character " + std::to_string(i + 1);
+        return false;
+    };
+    bool wantName = true;
+    while (i < text.size() || wantName) {
+        if (wantName) {
+            const size_t start = i;
+            while (i < text.size() && isNameChar(text[i])) ++i;
+            if (i == start) return fail("a field name is missing");
+            out.push_back({text.substr(start, i - start), 0, false});
+            wantName = false;
+        } else if (text[i] == '.') {
+            ++i;
+            wantName = true;
+        } else if (text[i] == '[') {
+            const size_t start = ++i;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+            if (i == start || i - start > 9 || i >= text.size() || text[i] != ']')
+                return fail("an index must be [digits]");
+            out.push_back({"", std::strtoul(text.c_str() + start, nullptr, 10), true});
+            ++i;
         } else {
-            cur += ch;
+            return fail("expected '.' or '['");
         }
     }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
+    return true;
+}
+
+std::string segmentText(const FieldPath::Segment& s) {
+    return s.isIndex ? "[" + std::to_string(s.index) + "]" : s.name;
 }
 
 bool parseNumber(const std::string& text, double& out) {
@@ -101,7 +120,7 @@ Json describeObject(GameObject& o, RefCodec* codec) {
 
 struct FieldPath::Start {
     Json value;
-    std::vector<std::string> rest;
+    std::vector<Segment> rest;
     Component* component = nullptr;
     const ComponentTypes::Entry* statics = nullptr;
 };
@@ -120,12 +139,12 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
     const std::string objPath = colon == std::string::npos ? "" : field.substr(0, colon);
     const std::string body = colon == std::string::npos ? field : field.substr(colon + 1);
     const auto dot = body.find('.');
-    if (dot == std::string::npos) {
-        error = "'" + field + "' is not Type.field";
+    if (dot == std::string::npos || dot == 0 || (colon != std::string::npos && objPath.empty())) {
+        error = "'" + field + "' is not [path:]Type.field";
         return false;
     }
     const std::string type = body.substr(0, dot);
-    start.rest = splitSegments(body.substr(dot + 1));
+    if (!parseSegments(body.substr(dot + 1), start.rest, error)) return false;
     const auto* entry = ComponentTypes::shared().find(type);
     if (!entry && type != "Transform") {
         error = "no component type '" + type + "'";
@@ -160,7 +179,7 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
     if (start.component) {
         start.value = saveComponent(*start.component, &codec);
         // A static field of the class is reached through its name too.
-        const bool own = start.rest.empty() || start.value.contains(start.rest.front());
+        const bool own = start.value.contains(start.rest.front().name);
         if (own || !entry || !entry->statics) return true;
     }
     if (entry && entry->statics) {
@@ -170,7 +189,7 @@ bool FieldPath::begin(const std::string& field, Start& start, std::string& error
         f.namesEnums = true;
         entry->statics(f);
         start.statics = entry;
-        if (!start.rest.empty() && start.value.contains(start.rest.front())) return true;
+        if (start.value.contains(start.rest.front().name)) return true;
     }
     error = "no " + type + " in the scene";
     return false;
@@ -183,8 +202,7 @@ bool FieldPath::read(const std::string& field, Json& value, std::string& error) 
     if (!begin(field, start, error)) return false;
     Json cur = start.value;
     WalkCodec codec(targets_);
-    for (size_t i = 0; i < start.rest.size(); ++i) {
-        const std::string& seg = start.rest[i];
+    for (const Segment& seg : start.rest) {
         // Jump through a reference into its target's own fields.
         if (cur.is_object() && cur.contains("$ref")) {
             Object* t = targets_[cur["$ref"].get<size_t>()];
@@ -193,19 +211,18 @@ bool FieldPath::read(const std::string& field, Json& value, std::string& error) 
             else if (auto* o = dynamic_cast<GameObject*>(t))
                 cur = describeObject(*o, &codec);
         }
-        if (seg.front() == '[') {
-            const size_t idx = std::strtoul(seg.c_str() + 1, nullptr, 10);
-            if (!cur.is_array() || idx >= cur.size()) {
-                error = "'" + field + "': no element " + seg;
+        if (seg.isIndex) {
+            if (!cur.is_array() || seg.index >= cur.size()) {
+                error = "'" + field + "': no element " + segmentText(seg);
                 return false;
             }
-            cur = cur[idx];
+            cur = Json(cur[seg.index]);
         } else {
-            if (!cur.is_object() || !cur.contains(seg)) {
-                error = "'" + field + "': no field '" + seg + "'";
+            if (!cur.is_object() || !cur.contains(seg.name)) {
+                error = "'" + field + "': no field '" + seg.name + "'";
                 return false;
             }
-            cur = cur[seg];
+            cur = Json(cur[seg.name]);
         }
     }
     if (cur.is_object() && cur.contains("$ref")) lastTarget_ = targets_[cur["$ref"].get<size_t>()];
@@ -246,13 +263,13 @@ bool FieldPath::write(const std::string& field, const std::string& text, std::st
     for (size_t i = 0; i + 1 < start.rest.size(); ++i) {
         Json probe = tree;
         for (size_t k = from; k <= i; ++k) {
-            const std::string& seg = start.rest[k];
-            if (seg.front() == '[') {
-                const size_t idx = std::strtoul(seg.c_str() + 1, nullptr, 10);
-                probe = probe.is_array() && idx < probe.size() ? probe[idx] : Json();
-            } else {
-                probe = probe.is_object() && probe.contains(seg) ? probe[seg] : Json();
-            }
+            const Segment& seg = start.rest[k];
+            if (seg.isIndex)
+                probe =
+                    probe.is_array() && seg.index < probe.size() ? Json(probe[seg.index]) : Json();
+            else
+                probe =
+                    probe.is_object() && probe.contains(seg.name) ? Json(probe[seg.name]) : Json();
         }
         if (probe.is_object() && probe.contains("$ref")) {
             Object* t = targets_[probe["$ref"].get<size_t>()];
@@ -278,24 +295,27 @@ bool FieldPath::write(const std::string& field, const std::string& text, std::st
     }
     Json* at = &plain;
     for (size_t k = from; k < start.rest.size(); ++k) {
-        const std::string& seg = start.rest[k];
-        if (seg.front() == '[') {
-            const size_t idx = std::strtoul(seg.c_str() + 1, nullptr, 10);
-            if (!at->is_array() || idx >= at->size()) {
-                error = "'" + field + "': no element " + seg;
+        const Segment& seg = start.rest[k];
+        if (seg.isIndex) {
+            if (!at->is_array() || seg.index >= at->size()) {
+                error = "'" + field + "': no element " + segmentText(seg);
                 return false;
             }
-            at = &(*at)[idx];
+            at = &(*at)[seg.index];
         } else {
-            if (!at->is_object() || !at->contains(seg)) {
-                if (seg == "enabled" && k + 1 == start.rest.size() && owner) {
-                    owner->setEnabled(text == "true" || text == "1");
+            if (!at->is_object() || !at->contains(seg.name)) {
+                if (seg.name == "enabled" && k + 1 == start.rest.size() && owner) {
+                    if (text != "true" && text != "false") {
+                        error = "'" + field + "' is true or false, not '" + text + "'";
+                        return false;
+                    }
+                    owner->setEnabled(text == "true");
                     return true;
                 }
-                error = "'" + field + "': no field '" + seg + "'";
+                error = "'" + field + "': no field '" + seg.name + "'";
                 return false;
             }
-            at = &(*at)[seg];
+            at = &(*at)[seg.name];
         }
     }
     double n = 0;
@@ -308,8 +328,10 @@ bool FieldPath::write(const std::string& field, const std::string& text, std::st
     } else if (at->is_number_integer()) {
         if (!parseNumber(text, n) || n != std::floor(n)) {
             *at = text;  // an enumeration by name; the field's loader checks it
-        } else {
+        } else if (std::fabs(n) < 9e15) {
             *at = static_cast<long long>(n);
+        } else {
+            *at = n;  // the field's loader says it is out of range
         }
     } else if (at->is_number()) {
         if (!parseNumber(text, n)) {
@@ -327,10 +349,10 @@ bool FieldPath::write(const std::string& field, const std::string& text, std::st
             return false;
         }
     }
-    const std::string top = start.rest[from];
+    const std::string& top = start.rest[from].name;
     Json patch = Json::object();
     patch[top] = plain[top];
-    Fields f(Fields::Mode::Load, patch, nullptr);
+    Fields f(Fields::Mode::Load, patch, &codec);
     if (owner)
         owner->reflect(f);
     else

@@ -18,6 +18,13 @@ class GameObject;
 
 class FieldPath {
 public:
+    // One step of the part after "Type.": a field name or an [index].
+    struct Segment {
+        std::string name;
+        std::size_t index = 0;
+        bool isIndex = false;
+    };
+
     explicit FieldPath(Runtime& runtime) : runtime_(runtime) {}
 
     // The value of FIELD; false and an error text when it names nothing.

@@ -58,6 +58,14 @@ struct GameHost::StoreLog {
     }
 };
 
+// Each frame's writes reach the store file together (see PrefStore::setGrouped);
+// a frame begins by ending the group of the one before.
+struct GameHost::StoreGroups final : Subsystem {
+    explicit StoreGroups(PrefStore& store) : prefs(store) { prefs.setGrouped(true); }
+    void beginFrame() override { prefs.endGroup(); }
+    PrefStore& prefs;
+};
+
 GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<StoreLog>()) {
     registerEngineComponents();
     if (options.dataDir.empty()) {
@@ -88,6 +96,8 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     for (const auto& line : storeLog_->early) runtime_->log().warn(line);
     storeLog_->early.clear();
     storeLog_->runtime = runtime_.get();
+    storeGroups_ = std::make_unique<StoreGroups>(*prefs_);
+    runtime_->addSubsystem(storeGroups_.get());
     input_ = std::make_unique<Input>(*runtime_);
     physics_ = std::make_unique<PhysicsWorld>(*runtime_);
     // The game joins the engine before any content loads.
@@ -106,11 +116,18 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     });
 }
 
+bool GameHost::saveProgress(std::string& error) {
+    if (prefs_->close(error)) return true;
+    runtime_->log().warn("prefs: " + error);
+    return false;
+}
+
 GameHost::~GameHost() {
     {
         std::lock_guard lock(storeLog_->mutex);
         storeLog_->runtime = nullptr;
     }
+    runtime_->removeSubsystem(storeGroups_.get());
     // Subsystems leave the frame before the runtime goes.
     ui_.reset();
     render_.reset();

@@ -49,6 +49,10 @@ public:
     TweenSystem& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
 
+    // The final save, while the debug log still listens: false (and a log line)
+    // when changes of this run did not reach the store file.
+    bool saveProgress(std::string& error);
+
     // The default asset folder of this build.
     static std::string defaultAssetsDir();
     // The debug log file of a data directory (the previous run's: + ".1").
@@ -56,11 +60,13 @@ public:
 
 private:
     struct StoreLog;
+    struct StoreGroups;
     std::shared_ptr<StoreLog> storeLog_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<AnalyticsSdk> analytics_;
     std::unique_ptr<Runtime> runtime_;
     // Subsystems, in the order they join the frame.
+    std::unique_ptr<StoreGroups> storeGroups_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenSystem> tweens_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/game_host.h"
 #include "game/shared_words.h"
 #include "platform/audio/audio_source.h"
@@ -102,16 +103,24 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     }
     setSdlLogSink(nullptr);
     AudioSource::setOutput(nullptr);
+    if (!host.saveProgress(error)) {
+        std::fprintf(stderr, "ravelbrook: %s\n", error.c_str());
+        return kExitNotSaved;
+    }
     return 0;
 }
 
-bool saveScreenshot(GameHost& host, const std::string& path, int width, int height) {
+bool saveScreenshot(GameHost& host, const std::string& path, int width, int height,
+                    std::string* why) {
     RenderSystem& render = host.render();
     render.drawingEnabled = true;
     render.buildDrawList();
     OffscreenTarget target(width > 0 ? width : 1280, height > 0 ? height : 720);
-    if (!target.ok()) return false;
-    return savePng(target.render(render.drawList()), path);
+    if (!target.ok()) {
+        if (why) *why = "cannot make an offscreen frame";
+        return false;
+    }
+    return savePng(target.render(render.drawList()), path, why);
 }
 
 }  // namespace rb

@@ -22,7 +22,7 @@ ScenarioRunner::~ScenarioRunner() {
 }
 
 void ScenarioRunner::print(const Json& line) {
-    out_ << line.dump() << '\n';
+    out_ << jsonText(line) << '\n';
 }
 
 void ScenarioRunner::frame() {
@@ -103,15 +103,8 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         frame();
         return true;
     }
-    if (n == "frames") {
-        const int count = std::atoi(c.words[0].c_str());
-        for (int i = 0; i < count; ++i) frame();
-        return true;
-    }
-    if (n == "wait") {
-        const double seconds = std::atof(c.words[0].c_str());
-        const int count = static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6));
-        for (int i = 0; i < count; ++i) frame();
+    if (n == "frames" || n == "wait") {
+        for (int i = 0; i < c.frames; ++i) frame();
         return true;
     }
     if (n == "clock") {

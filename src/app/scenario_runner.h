@@ -20,7 +20,7 @@ class GameObject;
 
 class ScenarioRunner {
 public:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kFrameSeconds = ScenarioScript::kFrameSeconds;
 
     ScenarioRunner(GameHost& host, ManualWallClock& wall, ManualDeviceClock& device,
                    std::ostream& out);

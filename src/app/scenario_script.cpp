@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 namespace rb {
 
@@ -40,11 +42,11 @@ bool splitWords(const std::string& line, size_t count, std::vector<std::string>&
     return true;
 }
 
-bool isNumber(const std::string& s) {
+bool isNumber(const std::string& s, double limit = 1e6) {
     if (s.empty()) return false;
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    return end && *end == 0 && std::isfinite(v);
+    return end && *end == 0 && std::fabs(v) <= limit;  // also refuses NaN
 }
 
 bool isInt(const std::string& s) {
@@ -56,26 +58,56 @@ bool isInt(const std::string& s) {
 
 const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
+// Frames a command other than frames and wait runs, for the script's limit.
+int framesOf(const std::string& name) {
+    if (name == "aim") return 5;
+    if (name == "click") return 2;
+    if (name == "load" || name == "press" || name == "move" || name == "release" || name == "key" ||
+        name == "tap")
+        return 1;
+    return 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 bool parseClockText(const std::string& text, int& year, int& month, int& day, int& hour,
                     int& minute) {
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%c", &year, &month, &day, &hour, &minute,
+    if (std::sscanf(text.c_str(), "%5d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute,
                     &extra) != 5)
         return false;
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23 &&
-           minute >= 0 && minute <= 59;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
+           minute <= 59;
 }
 
 bool ScenarioScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a script";
+        return false;
+    }
+    if (std::filesystem::exists(path, ec) && std::filesystem::file_size(path, ec) > kMaxBytes) {
+        error = path + ": a script may hold at most " + std::to_string(kMaxBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open the script";
         return false;
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        error = path + ": cannot read the script";
+        return false;
+    }
     if (!parse(ss.str(), error)) {
         error = path + ":" + error;
         return false;
@@ -85,6 +117,11 @@ bool ScenarioScript::load(const std::string& path, std::string& error) {
 
 bool ScenarioScript::parse(const std::string& text, std::string& error) {
     commands_.clear();
+    if (text.size() > kMaxBytes) {
+        error = "0: a script may hold at most " + std::to_string(kMaxBytes) + " bytes";
+        return false;
+    }
+    long long totalFrames = 0;
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -130,15 +167,21 @@ bool ScenarioScript::parse(const std::string& text, std::string& error) {
             }
         } else if (n == "frames") {
             if (!words(1) || !isInt(c.words[0]) || std::atoi(c.words[0].c_str()) < 0 ||
-                !c.rest.empty())
-                return bad("frames needs a whole number");
+                std::atoi(c.words[0].c_str()) > kMaxFrames || !c.rest.empty())
+                return bad("frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
+            c.frames = std::atoi(c.words[0].c_str());
         } else if (n == "wait") {
-            if (!words(1) || !isNumber(c.words[0]) || std::atof(c.words[0].c_str()) < 0 ||
+            const double limit = kMaxFrames * kFrameSeconds;
+            if (!words(1) || !isNumber(c.words[0], limit) || std::atof(c.words[0].c_str()) < 0 ||
                 !c.rest.empty())
-                return bad("wait needs a number of seconds");
+                return bad("wait needs a number of seconds from 0 to " +
+                           std::to_string(static_cast<int>(limit)));
+            // Frames covering that much wall time; the small slack keeps 0.5 s at 30 frames.
+            c.frames =
+                static_cast<int>(std::ceil(std::atof(c.words[0].c_str()) / kFrameSeconds - 1e-6));
         } else if (n == "press" || n == "move" || n == "tap" || n == "aim") {
             if (!words(2) || !isNumber(c.words[0]) || !isNumber(c.words[1]) || !c.rest.empty())
-                return bad(n + " needs two numbers");
+                return bad(n + " needs two numbers, each within -1000000..1000000");
             if (n == "aim") {
                 const double s = std::atof(c.words[1].c_str());
                 if (s < 0 || s > 1) return bad("aim strength must be 0..1");
@@ -189,14 +232,21 @@ bool ScenarioScript::parse(const std::string& text, std::string& error) {
                 if (c.rest.empty()) return bad("expect " + k + " needs an argument");
             } else if (k == "event") {
                 if (!more(1)) return bad("expect event needs NAME [COUNT]");
-                if (!c.rest.empty() && !isInt(c.rest))
-                    return bad("expect event COUNT must be a number");
+                if (!c.rest.empty() && (!isInt(c.rest) || std::atoi(c.rest.c_str()) < 0))
+                    return bad("expect event COUNT must be a whole number, 0 or more");
             } else {
                 return bad("unknown expectation '" + k + "'");
             }
         } else {
             return bad("unknown command '" + n + "'");
         }
+        if (n != "frames" && n != "wait") c.frames = framesOf(n);
+        totalFrames += c.frames;
+        if (totalFrames > kMaxFrames)
+            return bad("the script would run more than " + std::to_string(kMaxFrames) +
+                       " frames (an hour of game time)");
+        if (commands_.size() >= kMaxCommands)
+            return bad("a script may hold at most " + std::to_string(kMaxCommands) + " commands");
         commands_.push_back(std::move(c));
     }
     return true;

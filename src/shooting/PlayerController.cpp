@@ -78,8 +78,9 @@ void PlayerController::reflect(rb::Fields& f) {
     f("timeStamp", timeStamp);
     f("dotsParent", dotsParent);
     f("helpDotsParent", helpDotsParent);
-    f("dotsListLength", dotsListLength);
-    f("helpDotsListLength", helpDotsListLength);
+    // Each dot is an object spawned while aiming: a few hundred at most.
+    f("dotsListLength", dotsListLength, rb::Range{0, 500});
+    f("helpDotsListLength", helpDotsListLength, rb::Range{0, 500});
     f("SpawnHelpLine", SpawnHelpLine);
 }
 

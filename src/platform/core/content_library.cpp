@@ -38,7 +38,7 @@ public:
         if (j.is_string()) return resolvePath(j.get<std::string>(), error);
         if (!j.is_object()) {
             error = "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " +
-                    j.dump();
+                    jsonText(j);
             return nullptr;
         }
         if (j.contains("template") && j["template"].is_string())
@@ -56,8 +56,8 @@ public:
                     "object '" + j["ref"].get<std::string>() + "' has no component '" + type + "'";
             return c;
         }
-        error =
-            "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " + j.dump();
+        error = "a reference must be a path or {\"ref\"|\"template\"|\"asset\": name}, got " +
+                jsonText(j);
         return nullptr;
     }
 
@@ -107,16 +107,51 @@ private:
     std::vector<Object*> table_;
 };
 
-bool readVec3(const Json& j, Vec3& v, float defaultZ) {
-    if (j.is_number()) {
-        v = {j.get<float>(), j.get<float>(), defaultZ};
+bool readFloat(const Json& j, float& v, Range range) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!(d >= range.min && d <= range.max)) return false;  // also refuses NaN
+    v = static_cast<float>(d);
+    return true;
+}
+
+// A number stands for x and y alike.
+bool readVec3(const Json& j, Vec3& v, float defaultZ, Range range) {
+    float x = 0, y = 0, z = defaultZ;
+    if (readFloat(j, x, range)) {
+        v = {x, x, defaultZ};
         return true;
     }
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-    for (const auto& e : j)
-        if (!e.is_number()) return false;
-    v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
+    if (!readFloat(j[0], x, range) || !readFloat(j[1], y, range)) return false;
+    if (j.size() == 3 && !readFloat(j[2], z, range)) return false;
+    v = {x, y, z};
     return true;
+}
+
+std::string rangeText(Range range) {
+    return jsonText(range.min) + ".." + jsonText(range.max);
+}
+
+// Deeper content is refused before anything walks it recursively.
+constexpr int kMaxContentDepth = 100;
+
+bool withinDepth(const Json& root) {
+    std::vector<std::pair<const Json*, int>> todo{{&root, 1}};
+    while (!todo.empty()) {
+        const auto [j, depth] = todo.back();
+        todo.pop_back();
+        if (!j->is_structured()) continue;
+        if (depth > kMaxContentDepth) return false;
+        for (const Json& e : *j) todo.emplace_back(&e, depth + 1);
+    }
+    return true;
+}
+
+bool checkDepth(const Json& j, const std::string& label, std::string& error) {
+    if (withinDepth(j)) return true;
+    error = label + ": content nested deeper than " + std::to_string(kMaxContentDepth) + " levels";
+    return false;
 }
 
 // Content names become file names under assets/: letters, digits, spaces,
@@ -175,7 +210,7 @@ bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& e
         error = path + ": " + e.what();
         return false;
     }
-    return true;
+    return checkDepth(out, path, error);
 }
 
 namespace {
@@ -196,6 +231,7 @@ bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::strin
 
 bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label, Scene& into,
                                         std::string& error) {
+    if (!checkDepth(j, label, error)) return false;
     Build b;
     b.label = label;
     b.scene = &into;
@@ -224,6 +260,11 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
         return false;
     }
     for (auto& ov : b.overrides) {
+        const auto refuse = [&](const std::string& what) {
+            error = label + ": object '" + ov.where + "': override '" + ov.key + "'" + what;
+            into.roots_.clear();
+            return false;
+        };
         const auto colon = ov.key.find(':');
         const std::string objPath = colon == std::string::npos ? "" : ov.key.substr(0, colon);
         const std::string rest = colon == std::string::npos ? ov.key : ov.key.substr(colon + 1);
@@ -233,29 +274,23 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
             Transform* t = ov.root->transform().find(objPath);
             target = t ? &t->gameObject() : nullptr;
         }
-        if (!target || dot == std::string::npos) {
-            error = label + ": object '" + ov.where + "': override '" + ov.key +
-                    "' does not name PATH:Type.field inside the instance";
-            into.roots_.clear();
-            return false;
-        }
-        Component* c = ComponentTypes::shared().findOn(*target, rest.substr(0, dot));
-        if (!c) {
-            error = label + ": object '" + ov.where + "': override '" + ov.key +
-                    "': no component '" + rest.substr(0, dot) + "'";
-            into.roots_.clear();
-            return false;
+        if (!target || dot == std::string::npos)
+            return refuse(" does not name PATH:Type.field inside the instance");
+        const std::string type = rest.substr(0, dot);
+        const std::string field = rest.substr(dot + 1);
+        Component* c = ComponentTypes::shared().findOn(*target, type);
+        if (!c) return refuse(": no component '" + type + "'");
+        if (field == "enabled") {
+            if (!ov.value.is_boolean()) return refuse(": \"enabled\" must be true or false");
+            c->enabled_ = ov.value.get<bool>();
+            continue;
         }
         Json patch = Json::object();
-        patch[rest.substr(dot + 1)] = ov.value;
+        patch[field] = ov.value;
         Fields f(Fields::Mode::Load, patch, &codec);
         c->reflect(f);
-        if (!f.errors().empty()) {
-            error = label + ": object '" + ov.where + "': override '" + ov.key +
-                    "': " + f.errors().front();
-            into.roots_.clear();
-            return false;
-        }
+        if (!f.errors().empty()) return refuse(": " + f.errors().front());
+        if (f.matched() == 0) return refuse(": " + type + " has no field '" + field + "'");
     }
     return true;
 }
@@ -275,7 +310,11 @@ bool ContentLibrary::checkFieldNames(Component& c, const Json& fields, std::stri
 std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, const Json& j, Build& b,
                                                        const std::string& parentPath) {
     if (!j.is_object()) {
-        b.fail(parentPath, "expected an object description, got " + j.dump());
+        b.fail(parentPath, "expected an object description, got " + jsonText(j));
+        return nullptr;
+    }
+    if (j.contains("name") && !j["name"].is_string()) {
+        b.fail(parentPath.empty() ? "?" : parentPath + "/?", "\"name\" must be a text");
         return nullptr;
     }
     std::string name = j.value("name", std::string());
@@ -302,10 +341,6 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
             b.fail(where, "unknown key '" + it.key() + "'");
             return nullptr;
         }
-    if (j.contains("name") && !j["name"].is_string()) {
-        b.fail(where, "\"name\" must be a text");
-        return nullptr;
-    }
     if (j.contains("tag")) {
         if (!j["tag"].is_string()) {
             b.fail(where, "\"tag\" must be a text");
@@ -317,7 +352,7 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         const int layer =
             j["layer"].is_string() ? Layers::shared().indexOf(j["layer"].get<std::string>()) : -1;
         if (layer < 0) {
-            b.fail(where, "unknown layer " + j["layer"].dump());
+            b.fail(where, "unknown layer " + jsonText(j["layer"]));
             return nullptr;
         }
         o->setLayer(layer);
@@ -329,29 +364,39 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         }
         o->activeSelf_ = j["active"].get<bool>();
     }
-    if (j.contains("static")) o->isStatic = j["static"].is_boolean() && j["static"].get<bool>();
+    if (j.contains("static")) {
+        if (!j["static"].is_boolean()) {
+            b.fail(where, "\"static\" must be true or false");
+            return nullptr;
+        }
+        o->isStatic = j["static"].get<bool>();
+    }
     Transform& t = o->transform();
     Vec3 v;
     if (j.contains("position")) {
-        if (!readVec3(j["position"], v, 0)) {
-            b.fail(where, "\"position\" must be [x, y] or [x, y, z]");
+        if (!readVec3(j["position"], v, 0, kPositionRange)) {
+            b.fail(where, "\"position\" must be [x, y] or [x, y, z], each within " +
+                              rangeText(kPositionRange));
             return nullptr;
         }
         t.setLocalPosition(v);
     }
     if (j.contains("rotation")) {
         const Json& r = j["rotation"];
-        if (r.is_number())
-            v = {0, 0, r.get<float>()};
-        else if (!readVec3(r, v, 0)) {
-            b.fail(where, "\"rotation\" must be a z angle or [x, y, z]");
+        float z = 0;
+        if (readFloat(r, z, kAngleRange))
+            v = {0, 0, z};
+        else if (r.is_number() || !readVec3(r, v, 0, kAngleRange)) {
+            b.fail(where, "\"rotation\" must be a z angle or [x, y, z], each within " +
+                              rangeText(kAngleRange));
             return nullptr;
         }
         t.setLocalEulerAngles(v);
     }
     if (j.contains("scale")) {
-        if (!readVec3(j["scale"], v, 1)) {
-            b.fail(where, "\"scale\" must be a number, [x, y] or [x, y, z]");
+        if (!readVec3(j["scale"], v, 1, kScaleRange)) {
+            b.fail(where, "\"scale\" must be a number, [x, y] or [x, y, z], each within " +
+                              rangeText(kScaleRange));
             return nullptr;
         }
         t.setLocalScale(v);
@@ -362,9 +407,10 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
             return nullptr;
         }
         for (const auto& cj : j["components"]) {
-            const std::string type = cj.is_object() ? cj.value("type", std::string()) : "";
+            const bool named = cj.is_object() && cj.contains("type") && cj["type"].is_string();
+            const std::string type = named ? cj["type"].get<std::string>() : "";
             if (type.empty()) {
-                b.fail(where, "a component needs a \"type\"");
+                b.fail(where, "a component needs a \"type\" that names it");
                 return nullptr;
             }
             std::shared_ptr<Component> c;
@@ -455,6 +501,7 @@ GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& obj
 
 GameObject* ContentLibrary::installTemplate(const std::string& name, const Json& object,
                                             const std::string& label, std::string& error) {
+    if (!checkDepth(object, label, error)) return nullptr;
     Build b;
     b.label = label;
     loadingTemplates_[name] = true;
@@ -487,10 +534,13 @@ Asset* ContentLibrary::findAsset(const std::string& name, std::string& error) {
     const std::string path = dir_ + "/data/" + name + ".json";
     Json j;
     if (!readJson(path, j, error)) return nullptr;
-    const std::string type = j.is_object() ? j.value("type", std::string()) : "";
+    const bool typed = j.is_object() && j.contains("type") && j["type"].is_string();
+    const std::string type = typed ? j["type"].get<std::string>() : "";
     auto asset = AssetTypes::shared().create(type);
     if (!asset) {
-        error = path + ": unknown asset type '" + type + "'";
+        error = path + ": " +
+                (typed ? "unknown asset type '" + type + "'"
+                       : std::string("an asset needs a \"type\" that names it"));
         return nullptr;
     }
     asset->assetName = name;
@@ -498,6 +548,13 @@ Asset* ContentLibrary::findAsset(const std::string& name, std::string& error) {
     FileRefCodec codec(*this, nullptr, nullptr);
     Fields f(Fields::Mode::Load, j, &codec);
     asset->reflect(f);
+    if (f.errors().empty() && f.matched() < j.size()) {
+        Json declared = Json::object();
+        Fields probe(Fields::Mode::Save, declared, nullptr);
+        asset->reflect(probe);
+        error = path + ": unknown field '" + unknownKey(j, declared) + "'";
+        return nullptr;
+    }
     if (!f.errors().empty()) {
         error = path + ": " + f.errors().front();
         return nullptr;

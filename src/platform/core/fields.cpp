@@ -2,7 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/game_object.h"
 
@@ -17,8 +19,24 @@ std::string prettyTypeName(const std::type_info& type) {
     return out;
 }
 
-GameObject& refOwner(Component& c) {
-    return c.gameObject();
+std::string jsonText(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string unknownKey(const Json& data, const Json& declared) {
+    for (auto it = data.begin(); data.is_object() && it != data.end(); ++it)
+        if (!declared.contains(it.key())) return it.key();
+    return "";
+}
+
+std::string Fields::rangeText(Range range) {
+    return jsonText(range.min) + ".." + jsonText(range.max);
+}
+
+GameObject* refOwner(Object* o) {
+    if (auto* go = dynamic_cast<GameObject*>(o)) return go;
+    if (auto* c = dynamic_cast<Component*>(o)) return &c->gameObject();
+    return nullptr;
 }
 
 void Fields::error(const std::string& what) {
@@ -32,12 +50,19 @@ void Fields::error(const std::string& what) {
 
 namespace {
 
+// A number that stays finite as a float: 1e39 would become an infinity.
+bool readFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool readNumbers(const Json& j, float* out, size_t minCount, size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+        if (!readFloat(j[i], out[i])) return false;
     return true;
 }
 
@@ -46,39 +71,38 @@ bool readNumbers(const Json& j, float* out, size_t minCount, size_t maxCount) {
 void FieldCodec<bool>::load(const Json& j, bool& v, Fields& f) {
     if (j.is_boolean())
         v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1))
-        v = j.get<int>() == 1;
+    else if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1))
+        v = j.get<long long>() == 1;
     else
-        f.error("expected true or false, got " + j.dump());
+        f.error("expected true or false, got " + jsonText(j));
 }
 
 void FieldCodec<int>::load(const Json& j, int& v, Fields& f) {
-    if (j.is_number_integer()) {
-        const auto n = j.get<long long>();
-        if (n < INT32_MIN || n > INT32_MAX) {
-            f.error("integer out of range: " + j.dump());
-            return;
-        }
-        v = static_cast<int>(n);
-    } else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
-        v = static_cast<int>(j.get<double>());
-    } else {
-        f.error("expected an integer, got " + j.dump());
+    const bool whole = j.is_number_integer() ||
+                       (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
+    if (!whole) {
+        f.error("expected an integer, got " + jsonText(j));
+        return;
     }
+    // Unsigned and float forms are compared as doubles: no cast may overflow.
+    const double n =
+        j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>()) : j.get<double>();
+    if (n < INT32_MIN || n > INT32_MAX) {
+        f.error("integer out of range: " + jsonText(j));
+        return;
+    }
+    v = j.is_number_float() ? static_cast<int>(n) : static_cast<int>(j.get<long long>());
 }
 
 void FieldCodec<float>::load(const Json& j, float& v, Fields& f) {
-    if (j.is_number())
-        v = j.get<float>();
-    else
-        f.error("expected a number, got " + j.dump());
+    if (!readFloat(j, v)) f.error("expected a number within float range, got " + jsonText(j));
 }
 
 void FieldCodec<std::string>::load(const Json& j, std::string& v, Fields& f) {
     if (j.is_string())
         v = j.get<std::string>();
     else
-        f.error("expected a text, got " + j.dump());
+        f.error("expected a text, got " + jsonText(j));
 }
 
 void FieldCodec<Vec2>::load(const Json& j, Vec2& v, Fields& f) {
@@ -86,7 +110,7 @@ void FieldCodec<Vec2>::load(const Json& j, Vec2& v, Fields& f) {
     if (readNumbers(j, n, 2, 2))
         v = {n[0], n[1]};
     else
-        f.error("expected [x, y], got " + j.dump());
+        f.error("expected [x, y], got " + jsonText(j));
 }
 
 void FieldCodec<Vec3>::load(const Json& j, Vec3& v, Fields& f) {
@@ -94,7 +118,7 @@ void FieldCodec<Vec3>::load(const Json& j, Vec3& v, Fields& f) {
     if (readNumbers(j, n, 2, 3))
         v = {n[0], n[1], n[2]};
     else
-        f.error("expected [x, y, z], got " + j.dump());
+        f.error("expected [x, y, z], got " + jsonText(j));
 }
 
 void FieldCodec<Color>::load(const Json& j, Color& v, Fields& f) {
@@ -117,7 +141,7 @@ void FieldCodec<Color>::load(const Json& j, Color& v, Fields& f) {
         v = {n[0], n[1], n[2], n[3]};
         return;
     }
-    f.error("expected [r, g, b, a] or \"#rrggbb\", got " + j.dump());
+    f.error("expected [r, g, b, a] or \"#rrggbb\", got " + jsonText(j));
 }
 
 }  // namespace rb

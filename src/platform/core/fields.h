@@ -14,7 +14,9 @@
 // References go through a RefCodec, which decides what a reference looks like
 // in JSON for that use.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/math.h"
+#include "platform/core/range.h"
 #include "platform/core/ref.h"
 
 namespace rb {
@@ -45,7 +48,12 @@ public:
 // Readable name of a C++ type, for error texts.
 std::string prettyTypeName(const std::type_info& type);
 
-GameObject& refOwner(Component& c);
+// JSON text that never throws: bytes that are not UTF-8 (from a script line, a
+// stored text) come out as U+FFFD.
+std::string jsonText(const Json& j);
+
+// The object a reference stands on: the object itself, or a component's object.
+GameObject* refOwner(Object* o);
 template <class T>
 T* refFromObject(GameObject& go);
 
@@ -55,15 +63,14 @@ template <class T>
 T* refTarget(Object* o) {
     if (!o) return nullptr;
     if (T* t = dynamic_cast<T*>(o)) return t;
-    GameObject* go = dynamic_cast<GameObject*>(o);
-    if (!go) {
-        if (auto* c = dynamic_cast<Component*>(o)) go = &refOwner(*c);
-    }
-    if (!go) return nullptr;
-    return refFromObject<T>(*go);
+    GameObject* go = refOwner(o);
+    return go ? refFromObject<T>(*go) : nullptr;
 }
 
 class Fields;
+
+// Longest list a content file or a script may give a field.
+inline constexpr std::size_t kMaxListLength = 10000;
 
 // How one field type moves to and from JSON. Specialize for new field types.
 template <class T, class Enable = void>
@@ -87,8 +94,25 @@ public:
         }
         const auto it = data_->find(name);
         if (it == data_->end()) return;
+        ++matched_;
         path_.push_back(name);
         FieldCodec<T>::load(*it, value, *this);
+        path_.pop_back();
+    }
+
+    // A number, or a vector of them, whose every part must lie within `range`;
+    // loading refuses a value outside it and keeps the old one.
+    template <class T>
+    void operator()(const char* name, T& value, Range range) {
+        if (mode_ != Mode::Load) return (*this)(name, value);
+        const T before = value;
+        const std::size_t errorsBefore = errors_.size();
+        (*this)(name, value);
+        if (errors_.size() != errorsBefore || withinRange(value, range)) return;
+        const std::string given = jsonText(FieldCodec<T>::save(value, *this));
+        value = before;
+        path_.push_back(name);
+        error(given + " is outside the range " + rangeText(range));
         path_.pop_back();
     }
 
@@ -108,6 +132,9 @@ public:
     // Errors of a load, each naming its field path ("_sellButtons[0]._money: ...").
     const std::vector<std::string>& errors() const { return errors_; }
     void error(const std::string& what);
+    // How many of the data's keys a load has read; fewer than the data holds
+    // means some key names no field.
+    std::size_t matched() const { return matched_; }
     // Nesting, for error texts.
     void push(std::string part) { path_.push_back(std::move(part)); }
     void pop() { path_.pop_back(); }
@@ -120,7 +147,26 @@ private:
     std::function<void()> found_;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
+    std::size_t matched_ = 0;
+
+    static std::string rangeText(Range range);
+    static bool withinRange(float v, Range r) { return v >= r.min && v <= r.max; }
+    static bool withinRange(int v, Range r) { return v >= r.min && v <= r.max; }
+    static bool withinRange(Vec2 v, Range r) { return withinRange(v.x, r) && withinRange(v.y, r); }
+    static bool withinRange(Vec3 v, Range r) {
+        return withinRange(v.x, r) && withinRange(v.y, r) && withinRange(v.z, r);
+    }
+    template <class T>
+    static bool withinRange(const std::vector<T>& v, Range r) {
+        for (const T& e : v)
+            if (!withinRange(e, r)) return false;
+        return true;
+    }
 };
+
+// The first key of `data` that a load did not read, or "" if it read them all.
+// `declared` holds the names the loading class saves.
+std::string unknownKey(const Json& data, const Json& declared);
 
 // Enumerations name their values with a free function found by lookup:
 //     constexpr auto enumNames(TypeLine) { return std::array{"Arrow", "Bomb", ...}; }
@@ -185,7 +231,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
     static void load(const Json& j, T& v, Fields& f) {
         if (j.is_number_integer()) {
-            v = static_cast<T>(j.get<int>());
+            const long long n = j.get<long long>();
+            bool known = n >= INT32_MIN && n <= INT32_MAX;
+            if constexpr (NamedEnum<T>) known = n >= 0 && n < std::ssize(enumNames(T{}));
+            if (!known) {
+                f.error("no value numbered " + jsonText(j));
+                return;
+            }
+            v = static_cast<T>(n);
             return;
         }
         if constexpr (NamedEnum<T>) {
@@ -196,11 +249,11 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
                         v = static_cast<T>(i);
                         return;
                     }
-                f.error("no value named '" + j.get<std::string>() + "'");
+                f.error("no value named " + jsonText(j));
                 return;
             }
         }
-        f.error("expected an enumeration value, got " + j.dump());
+        f.error("expected an enumeration value, got " + jsonText(j));
     }
 };
 
@@ -213,7 +266,12 @@ struct FieldCodec<std::vector<T>> {
     }
     static void load(const Json& j, std::vector<T>& v, Fields& f) {
         if (!j.is_array()) {
-            f.error("expected an array, got " + j.dump());
+            f.error("expected an array, got " + jsonText(j));
+            return;
+        }
+        if (j.size() > kMaxListLength) {
+            f.error("a list of " + std::to_string(j.size()) + " entries is longer than " +
+                    std::to_string(kMaxListLength));
             return;
         }
         v.resize(j.size());
@@ -240,12 +298,12 @@ struct FieldCodec<Ref<T>> {
         std::string err;
         Object* o = f.codec()->decode(j, err);
         if (!o) {
-            f.error(err.empty() ? "reference " + j.dump() + " names nothing" : err);
+            f.error(err.empty() ? "reference " + jsonText(j) + " names nothing" : err);
             return;
         }
         T* t = refTarget<T>(o);
         if (!t) {
-            f.error("reference " + j.dump() + " has no " + prettyTypeName(typeid(T)));
+            f.error("reference " + jsonText(j) + " has no " + prettyTypeName(typeid(T)));
             return;
         }
         r.reset(t);
@@ -263,13 +321,15 @@ struct FieldCodec<T> {
     }
     static void load(const Json& j, T& v, Fields& f) {
         if (!j.is_object()) {
-            f.error("expected an object, got " + j.dump());
+            f.error("expected an object, got " + jsonText(j));
             return;
         }
         Json copy = j;
         Fields sub(Fields::Mode::Load, copy, f.codec());
         v.reflect(sub);
         for (const auto& e : sub.errors()) f.error(e);
+        if (sub.errors().empty() && sub.matched() < j.size())
+            f.error("unknown field '" + unknownKey(j, save(v, f)) + "'");
     }
 };
 

@@ -6,9 +6,9 @@
 namespace rb {
 
 void Transform::reflect(Fields& f) {
-    f("localPosition", localPosition_);
-    f("localEulerAngles", localEuler_);
-    f("localScale", localScale_);
+    f("localPosition", localPosition_, kPositionRange);
+    f("localEulerAngles", localEuler_, kAngleRange);
+    f("localScale", localScale_, kScaleRange);
     if (f.mode() == Fields::Mode::Load) markDirty();
 }
 

@@ -1,4 +1,5 @@
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void BoxCollider2D::buildParts(const Affine2& toBody, std::vector<Part>& out) co
 }
 
 void BoxCollider2D::reflectShape(Fields& f) {
-    f("size", size_);
+    f("size", size_, physics::kSizeRange);
     if (f.mode() == Fields::Mode::Load && !(size_.x >= 0 && size_.y >= 0)) {
         f.error("field 'size': must not be negative");
         size_ = {1, 1};

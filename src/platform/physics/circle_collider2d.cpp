@@ -1,4 +1,5 @@
 #include "platform/physics/circle_collider2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void CircleCollider2D::buildParts(const Affine2& toBody, std::vector<Part>& out)
 }
 
 void CircleCollider2D::reflectShape(Fields& f) {
-    f("radius", radius_);
+    f("radius", radius_, physics::kSizeRange);
     if (f.mode() == Fields::Mode::Load && !(radius_ >= 0)) {
         f.error("field 'radius': must be 0 or more");
         radius_ = 0.5f;

@@ -1,4 +1,5 @@
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <cmath>
 
@@ -49,9 +50,9 @@ void Collider2D::setOffset(Vec2 offset) {
 void Collider2D::reflect(Fields& f) {
     const bool wasTrigger = isTrigger_;
     f("isTrigger", isTrigger_);
-    f("friction", friction_);
-    f("bounciness", bounciness_);
-    f("offset", offset_);
+    f("friction", friction_, physics::kSurfaceRange);
+    f("bounciness", bounciness_, physics::kSurfaceRange);
+    f("offset", offset_, physics::kOffsetRange);
     reflectShape(f);
     if (f.mode() != Fields::Mode::Load) return;
     if (!(friction_ >= 0)) {

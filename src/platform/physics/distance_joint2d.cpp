@@ -1,4 +1,5 @@
 #include "platform/physics/distance_joint2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ void DistanceJoint2D::setAutoConfigureDistance(bool on) {
 }
 
 void DistanceJoint2D::reflectJoint(Fields& f) {
-    f("distance", distance_);
+    f("distance", distance_, physics::kSizeRange);
     f("autoConfigureDistance", autoConfigureDistance_);
     if (f.mode() == Fields::Mode::Load && !(distance_ >= 0)) {
         f.error("field 'distance': must be 0 or more");

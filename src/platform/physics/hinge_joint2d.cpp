@@ -1,4 +1,5 @@
 #include "platform/physics/hinge_joint2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 
@@ -68,11 +69,11 @@ float HingeJoint2D::jointSpeed() const {
 
 void HingeJoint2D::reflectJoint(Fields& f) {
     f("useLimits", useLimits_);
-    f("lowerAngle", lowerAngle_);
-    f("upperAngle", upperAngle_);
+    f("lowerAngle", lowerAngle_, kAngleRange);
+    f("upperAngle", upperAngle_, kAngleRange);
     f("useMotor", useMotor_);
-    f("motorSpeed", motorSpeed_);
-    f("maxMotorTorque", maxMotorTorque_);
+    f("motorSpeed", motorSpeed_, physics::kAngularVelocityRange);
+    f("maxMotorTorque", maxMotorTorque_, physics::kForceRange);
     if (f.mode() == Fields::Mode::Load && !(maxMotorTorque_ >= 0)) {
         f.error("field 'maxMotorTorque': must be 0 or more");
         maxMotorTorque_ = 10000;

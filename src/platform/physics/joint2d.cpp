@@ -1,4 +1,5 @@
 #include "platform/physics/joint2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"
@@ -50,12 +51,16 @@ Rigidbody2D* Joint2D::attachedRigidbody() const {
 
 void Joint2D::reflect(Fields& f) {
     f("connectedBody", connectedBody_);
-    f("anchor", anchor_);
-    f("connectedAnchor", connectedAnchor_);
+    f("anchor", anchor_, physics::kOffsetRange);
+    f("connectedAnchor", connectedAnchor_, physics::kOffsetRange);
     f("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
     f("enableCollision", enableCollision_);
     reflectJoint(f);
     if (f.mode() != Fields::Mode::Load) return;
+    if (connectedBody_ && connectedBody_.get() == attachedRigidbody()) {
+        f.error("field 'connectedBody': a joint cannot tie its own body to itself");
+        connectedBody_.reset();
+    }
     connectedLost_ = false;
     changed();
 }

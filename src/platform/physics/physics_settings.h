@@ -1,5 +1,6 @@
 #pragma once
 // The physics bridge's tunables, in one place, each with its reason.
+#include "platform/core/range.h"
 #include "platform/core/time.h"
 
 namespace rb::physics {
@@ -41,5 +42,17 @@ inline constexpr float kLongestRay = 10000.0f;
 
 // Shapes smaller than this have no area Box2D can work with.
 inline constexpr float kMinPolygonArea = 1e-5f;
+
+// What content and scripts may give bodies, shapes, joints and effectors.
+// Beyond these, floats lose what Box2D needs: a step asserts, or a mass ratio
+// of 1e30 in a ragdoll spreads NaN through every joint.
+inline constexpr Range kMassRange{kMinMass, 1e6f};
+inline constexpr Range kSizeRange{0, 1e4f};                 // sizes, radii, distances
+inline constexpr Range kOffsetRange{-1e5f, 1e5f};           // offsets, anchors, outline points
+inline constexpr Range kVelocityRange{-1e4f, 1e4f};         // units/s, before the speed limit
+inline constexpr Range kAngularVelocityRange{-1e6f, 1e6f};  // degrees/s, and motor speeds
+inline constexpr Range kFactorRange{-1e4f, 1e4f};           // gravity scales
+inline constexpr Range kSurfaceRange{0, 1e4f};              // friction, bounciness, damping
+inline constexpr Range kForceRange{-1e8f, 1e8f};            // effector forces, motor torques
 
 }  // namespace rb::physics

@@ -35,9 +35,9 @@ PointEffector2D::~PointEffector2D() {
 }
 
 void PointEffector2D::reflect(Fields& f) {
-    f("forceMagnitude", forceMagnitude_);
-    f("forceVariation", forceVariation_);
-    f("distanceScale", distanceScale_);
+    f("forceMagnitude", forceMagnitude_, physics::kForceRange);
+    f("forceVariation", forceVariation_, physics::kForceRange);
+    f("distanceScale", distanceScale_, physics::kSizeRange);
     f("forceMode", forceMode_);
     if (f.mode() != Fields::Mode::Load) return;
     const int mode = static_cast<int>(forceMode_);

@@ -1,4 +1,5 @@
 #include "platform/physics/polygon_collider2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void PolygonCollider2D::buildParts(const Affine2& toBody, std::vector<Part>& out
 }
 
 void PolygonCollider2D::reflectShape(Fields& f) {
-    f("points", points_);
+    f("points", points_, physics::kOffsetRange);
     if (f.mode() == Fields::Mode::Load && !points_.empty() && points_.size() < 3) {
         f.error("field 'points': an outline needs at least 3 points, got " +
                 std::to_string(points_.size()));

@@ -1,4 +1,5 @@
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/physics_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +40,10 @@ Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::reflect(Fields& f) {
     f("bodyType", bodyType_);
-    f("mass", mass_);
-    f("gravityScale", gravityScale_);
-    f("linearDamping", linearDamping_);
-    f("angularDamping", angularDamping_);
+    f("mass", mass_, physics::kMassRange);
+    f("gravityScale", gravityScale_, physics::kFactorRange);
+    f("linearDamping", linearDamping_, physics::kSurfaceRange);
+    f("angularDamping", angularDamping_, physics::kSurfaceRange);
     f("fixedRotation", fixedRotation_);
     f("simulated", simulated_);
     f("bullet", bullet_);
@@ -50,8 +51,8 @@ void Rigidbody2D::reflect(Fields& f) {
     const float w0 = angularVelocity();
     Vec2 v = v0;
     float w = w0;
-    f("velocity", v);
-    f("angularVelocity", w);
+    f("velocity", v, physics::kVelocityRange);
+    f("angularVelocity", w, physics::kAngularVelocityRange);
     if (f.mode() != Fields::Mode::Load) return;
 
     const int type = static_cast<int>(bodyType_);

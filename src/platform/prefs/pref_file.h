@@ -26,10 +26,13 @@ using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFree>;
 
 class PrefFile {
 public:
-    enum class Failure {
-        none,
-        unreadable,   // the content is not a store: garbage, truncated, wrong table shape
-        unavailable,  // the file cannot be reached: missing rights, a directory, locked
+    enum class Outcome {
+        writable,     // ours, read whole, and open for writing
+        readOnly,     // ours and read whole, but the file or its folder cannot be written
+        damaged,      // ours, but SQLite found damage; `rows` holds what could be read
+        unreadable,   // not a database at all: garbage, a text file, a forged header
+        foreign,      // a database of some other program; never touched
+        unavailable,  // cannot be reached: rights, a folder, locked
     };
 
     // Opens or creates the file and reads every row.
@@ -47,9 +50,9 @@ private:
 };
 
 struct OpenedPrefFile {
-    std::optional<PrefFile> file;  // set when failure is none
-    PrefFile::Failure failure = PrefFile::Failure::none;
-    std::string reason;              // SQLite's own words for the failure
+    std::optional<PrefFile> file;  // set when the outcome is writable
+    PrefFile::Outcome outcome = PrefFile::Outcome::writable;
+    std::string reason;              // one line: why it is not writable
     std::vector<PrefRow> rows;       // every readable row
     std::vector<std::string> notes;  // one line per row that could not be read
 };
@@ -58,5 +61,11 @@ struct OpenedPrefFile {
 // -wal and -shm companions along with it. Returns the new name, or nothing if the
 // rename failed (`error` says why).
 std::optional<std::string> moveAsideCorrupt(const std::string& path, std::string& error);
+
+// Replaces a damaged store file by a fresh one holding `rows`: the fresh file is
+// written whole beside it first, then the damaged one is moved aside as above and
+// the fresh one renamed into its place. Returns the damaged file's new name.
+std::optional<std::string> replaceDamaged(const std::string& path, const std::vector<PrefRow>& rows,
+                                          std::string& error);
 
 }  // namespace rb

@@ -59,12 +59,17 @@ void assign(PrefValue& v, std::string_view value) {
 struct PrefStore::Impl {
     struct Entry {
         PrefValue value;
-        bool dirty = false;  // changed since the writer last took it
+        bool held = false;  // changed in the open group
+        int queued = -1;    // its place in the outbox, -1 when not there
     };
-    // Nodes of an unordered_map never move and keys are never erased, so the dirty
-    // list can point at them.
+    // Nodes of an unordered_map never move and keys are never erased, so the lists
+    // below can point at them.
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     using Node = Map::value_type;
+    struct Queued {
+        Node* node;
+        PrefValue value;  // as the group left it; later changes wait for their group
+    };
 
     std::string path;
     LogFn log;
@@ -72,11 +77,17 @@ struct PrefStore::Impl {
 
     mutable std::mutex mutex;
     Map values;
-    std::vector<Node*> dirty;
-    std::uint64_t writeSeq = 0;      // bumped by every change
+    bool grouped = false;
+    bool queueing = false;           // changes are meant for a file; false in memory or once closed
+    std::vector<Node*> held;         // changed in the open group
+    std::vector<Queued> outbox;      // ended groups the writer has not taken
+    std::uint64_t writeSeq = 0;      // bumped by every change queued
     std::uint64_t attemptedSeq = 0;  // writeSeq covered by the writer's last transaction
+    std::string lastError;           // why the last transaction failed, "" if it worked
+    std::string savingOff;           // why there is no writer at all
     bool flushWanted = false;
     bool stopping = false;
+    bool closed = false;
     std::condition_variable wake;  // to the writer
     std::condition_variable done;  // to flush()
 
@@ -84,6 +95,7 @@ struct PrefStore::Impl {
     std::thread writer;
 
     void open();
+    void adopt(OpenedPrefFile& opened);
     void run();
     Clock::time_point now() const { return hooks.now ? hooks.now() : Clock::now(); }
     void waitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when);
@@ -99,58 +111,125 @@ struct PrefStore::Impl {
             return;  // the menu rewrites the same total every step; keep the disk quiet
         }
         assign(it->second.value, value);
-        if (writer.joinable()) markDirty(*it);
+        if (!queueing) return;
+        if (!grouped) {
+            queue(*it);
+        } else if (!it->second.held) {
+            it->second.held = true;
+            held.push_back(&*it);
+        }
     }
 
-    void markDirty(Node& node) {
+    void queue(Node& node) {
         ++writeSeq;
-        if (node.second.dirty) return;
-        node.second.dirty = true;
-        dirty.push_back(&node);
-        if (dirty.size() == 1) wake.notify_one();
+        if (node.second.queued >= 0) {
+            outbox[static_cast<std::size_t>(node.second.queued)].value = node.second.value;
+            return;
+        }
+        node.second.queued = static_cast<int>(outbox.size());
+        outbox.push_back({&node, node.second.value});
+        if (outbox.size() == 1) wake.notify_one();
+    }
+
+    void endGroupLocked() {
+        for (Node* node : held) {
+            node->second.held = false;
+            queue(*node);
+        }
+        held.clear();
     }
 };
 
 void PrefStore::Impl::open() {
     namespace fs = std::filesystem;
     const std::string memoryOnly = "; keeping progress in memory only";
+    const std::string shownOnly = "; progress is shown, but saving is off";
+    queueing = true;  // so that what is not saved can be counted at close
 
     std::error_code ec;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
     if (ec) {
+        savingOff = "cannot create folder " + folder.string() + ": " + ec.message();
         log("prefs: cannot create folder " + folder.string() + " (" + ec.message() + ")" +
             memoryOnly);
         return;
     }
 
     OpenedPrefFile opened = PrefFile::open(path);
-    if (opened.failure == PrefFile::Failure::unreadable) {
-        const std::string what =
-            "prefs: store file " + path + " is unreadable (" + opened.reason + ")";
-        std::string error;
-        const std::optional<std::string> movedTo = moveAsideCorrupt(path, error);
-        if (!movedTo) {
-            log(what + " and cannot be moved aside (" + error + ")" + memoryOnly);
-            return;
+    using Outcome = PrefFile::Outcome;
+    switch (opened.outcome) {
+        case Outcome::writable:
+            break;
+        case Outcome::readOnly:
+            savingOff = "the store file cannot be written: " + opened.reason;
+            log("prefs: store file " + path + " cannot be written (" + opened.reason + ")" +
+                shownOnly);
+            break;
+        case Outcome::damaged: {
+            std::string error;
+            const std::optional<std::string> movedTo = replaceDamaged(path, opened.rows, error);
+            const std::string what =
+                "prefs: store file " + path + " is damaged (" + opened.reason + ")";
+            if (!movedTo) {
+                savingOff = "the damaged store file cannot be replaced: " + error;
+                log(what + " and cannot be replaced (" + error + ")" + shownOnly);
+                break;
+            }
+            const std::size_t carried = opened.rows.size();
+            std::vector<std::string> notes = std::move(opened.notes);
+            opened = PrefFile::open(path);
+            if (opened.outcome != Outcome::writable) {
+                savingOff = "the fresh store file cannot be opened: " + opened.reason;
+                log(what + "; moved aside to " + *movedTo + ", but the fresh store cannot be " +
+                    "opened (" + opened.reason + ")" + memoryOnly);
+                return;
+            }
+            log(what + "; " + std::to_string(carried) + " readable rows carried into a fresh " +
+                "store, the damaged file kept as " + *movedTo);
+            opened.notes = std::move(notes);
+            break;
         }
-        log(what + "; moved aside to " + *movedTo + ", starting on defaults");
-        opened = PrefFile::open(path);
-        if (opened.failure != PrefFile::Failure::none) {
-            log("prefs: cannot create a fresh store file " + path + " (" + opened.reason + ")" +
-                memoryOnly);
-            return;
+        case Outcome::unreadable: {
+            const std::string what =
+                "prefs: store file " + path + " is unreadable (" + opened.reason + ")";
+            std::string error;
+            const std::optional<std::string> movedTo = moveAsideCorrupt(path, error);
+            if (!movedTo) {
+                savingOff = "the unreadable store file cannot be moved aside: " + error;
+                log(what + " and cannot be moved aside (" + error + ")" + memoryOnly);
+                return;
+            }
+            log(what + "; moved aside to " + *movedTo + ", starting on defaults");
+            opened = PrefFile::open(path);
+            if (opened.outcome != Outcome::writable) {
+                savingOff = "cannot create a fresh store file: " + opened.reason;
+                log("prefs: cannot create a fresh store file " + path + " (" + opened.reason + ")" +
+                    memoryOnly);
+                return;
+            }
+            break;
         }
-    } else if (opened.failure == PrefFile::Failure::unavailable) {
-        log("prefs: cannot open store file " + path + " (" + opened.reason + ")" + memoryOnly);
-        return;
+        case Outcome::foreign:
+            savingOff = path + " belongs to another program";
+            log("prefs: " + path + " is not a store of this game (" + opened.reason +
+                "); it is left alone" + memoryOnly);
+            return;
+        case Outcome::unavailable:
+            savingOff = "cannot open the store file: " + opened.reason;
+            log("prefs: cannot open store file " + path + " (" + opened.reason + ")" + memoryOnly);
+            return;
     }
+    adopt(opened);
+}
 
+void PrefStore::Impl::adopt(OpenedPrefFile& opened) {
     for (const std::string& note : opened.notes) log(note);
     values.reserve(opened.rows.size());
     for (PrefRow& row : opened.rows) {
         values.insert_or_assign(std::move(row.key), Entry{std::move(row.value)});
     }
+    if (!opened.file) return;
     file = std::move(opened.file);
     writer = std::thread([this] { run(); });
 }
@@ -180,31 +259,25 @@ bool PrefStore::Impl::write(const std::vector<PrefRow>& batch, std::string& erro
 void PrefStore::Impl::run() {
     auto nextWrite = now();
     bool failing = false;
-    std::vector<Node*> taken;
+    std::vector<Queued> taken;
     std::vector<PrefRow> batch;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait(lock, [this] { return stopping || !dirty.empty(); });
-        if (dirty.empty()) return;
+        wake.wait(lock, [this] { return stopping || !outbox.empty(); });
+        if (outbox.empty()) return;
         waitUntil(lock, nextWrite);
         flushWanted = false;
         const bool last = stopping;
 
-        taken.swap(dirty);  // hands our spare capacity back to the frame side
-        for (Node* node : taken) {
-            batch.push_back({node->first, node->second.value});
-            node->second.dirty = false;
-        }
-        taken.clear();
+        taken.swap(outbox);  // hands our spare capacity back to the frame side
+        for (Queued& q : taken) q.node->second.queued = -1;
         const std::uint64_t seq = writeSeq;
         lock.unlock();
 
+        for (Queued& q : taken) batch.push_back({q.node->first, std::move(q.value)});
         std::string error;
         const bool ok = write(batch, error);
-        if (!ok && last) {
-            log("prefs: cannot save " + std::to_string(batch.size()) + " changes to " + path +
-                " (" + error + "); they are lost");
-        } else if (!ok && !failing) {
+        if (!ok && !last && !failing) {
             log("prefs: cannot save to " + path + " (" + error + "); will retry");
         } else if (ok && failing) {
             log("prefs: saving to " + path + " works again");
@@ -213,14 +286,16 @@ void PrefStore::Impl::run() {
 
         lock.lock();
         if (!ok) {
-            for (const PrefRow& row : batch) {
-                Node& node = *values.find(row.key);
-                if (!node.second.dirty) {
-                    node.second.dirty = true;
-                    dirty.push_back(&node);
-                }
+            // Put back what failed, unless a newer value is already waiting.
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                Node& node = *taken[i].node;
+                if (node.second.queued >= 0) continue;
+                node.second.queued = static_cast<int>(outbox.size());
+                outbox.push_back({&node, std::move(batch[i].value)});
             }
         }
+        lastError = ok ? std::string() : error;
+        taken.clear();
         batch.clear();
         nextWrite = now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
         attemptedSeq = seq;
@@ -243,19 +318,15 @@ PrefStore::PrefStore(const std::string& path, LogFn log, WriterHooks hooks)
     } catch (const std::exception& e) {
         // A store without its file is still a store: the game must start regardless.
         impl_->file.reset();
+        impl_->savingOff = e.what();
         impl_->log("prefs: cannot use store file " + path + " (" + e.what() +
                    "); keeping progress in memory only");
     }
 }
 
 PrefStore::~PrefStore() {
-    if (!impl_->writer.joinable()) return;
-    {
-        const std::lock_guard lock(impl_->mutex);
-        impl_->stopping = true;
-    }
-    impl_->wake.notify_all();
-    impl_->writer.join();
+    std::string error;
+    if (!impl_->closed && !close(error)) impl_->log("prefs: " + error + "; they are lost");
 }
 
 int PrefStore::getInt(std::string_view key, int defaultValue) const {
@@ -299,14 +370,52 @@ std::vector<std::pair<std::string, std::variant<int, std::string>>> PrefStore::s
     return out;
 }
 
+void PrefStore::setGrouped(bool grouped) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->endGroupLocked();
+    impl_->grouped = grouped;
+}
+
+void PrefStore::endGroup() {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->endGroupLocked();
+}
+
 void PrefStore::flush() {
     std::unique_lock lock(impl_->mutex);
+    impl_->endGroupLocked();
     if (!impl_->writer.joinable()) return;
     const std::uint64_t target = impl_->writeSeq;
     if (impl_->attemptedSeq >= target) return;
     impl_->flushWanted = true;
     impl_->wake.notify_all();
     impl_->done.wait(lock, [&] { return impl_->attemptedSeq >= target; });
+}
+
+bool PrefStore::close(std::string& error) {
+    Impl& d = *impl_;
+    {
+        const std::lock_guard lock(d.mutex);
+        d.endGroupLocked();
+        d.stopping = true;
+    }
+    d.wake.notify_all();
+    if (d.writer.joinable()) d.writer.join();
+    const std::lock_guard lock(d.mutex);
+    d.closed = true;
+    d.queueing = false;
+    if (d.outbox.empty()) return true;
+    const std::string why = !d.savingOff.empty() ? d.savingOff : d.lastError;
+    error = std::to_string(d.outbox.size()) + " changes to " + d.path + " could not be saved (" +
+            why + ")";
+    for (auto& q : d.outbox) q.node->second.queued = -1;
+    d.outbox.clear();
+    return false;
+}
+
+bool PrefStore::saving() const {
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->writer.joinable() && !impl_->closed;
 }
 
 const std::string& PrefStore::path() const {

@@ -4,8 +4,16 @@
 // Reads come from memory. Writes change memory at once and are persisted by a
 // background writer thread to SQLite (WAL) in batched transactions, so no frame
 // waits on the disk. A killed process loses at most the last fraction of a
-// second of writes, never the file; destruction flushes everything. No key is
-// ever deleted.
+// second of writes, never the file; close() (or destruction) saves everything.
+// No key is ever deleted.
+//
+// Opening never loses progress that is on disk:
+// - a file that can be read but not written (a read-only file or folder) is
+//   shown as it is, with saving off, and one line says so;
+// - a damaged file has every row that still reads carried into a fresh file
+//   before it is moved aside to "<path>.corrupt-N";
+// - a file that is no database is moved aside, and the store starts empty;
+// - another program's database is left alone, and the store keeps to memory.
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -26,10 +34,8 @@ public:
 
     // A store that lives only in memory (fresh and empty).
     PrefStore();
-    // Opens or creates the store file at `path` (its folder is created). A file that
-    // cannot be opened or read as a store is renamed aside to "<path>.corrupt-N"
-    // (first free N), a line naming both files goes to `log`, and the store starts
-    // empty in a new file.
+    // Opens or creates the store file at `path` (its folder is created), as the
+    // header says; every line about it goes to `log`.
     explicit PrefStore(const std::string& path, LogFn log = {});
 
     // For tests of the writer's pacing: its clock, a failure to inject into the
@@ -46,7 +52,7 @@ public:
         std::function<void(std::size_t rows, bool ok)> wrote;
     };
     PrefStore(const std::string& path, LogFn log, WriterHooks hooks);
-    ~PrefStore();  // flushes
+    ~PrefStore();  // close()s, logging a failure
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
@@ -60,8 +66,23 @@ public:
     // enumerates keys).
     std::vector<std::pair<std::string, std::variant<int, std::string>>> snapshot() const;
 
-    // Blocks until every write made so far is committed to the file.
+    // With groups on, writes reach the file only in whole groups: those made
+    // between two calls of endGroup() are saved together or not at all. The game
+    // ends a group at every frame, so that a clock stamp written in one frame is
+    // never found torn after a crash. Off by default: each write is its own group.
+    void setGrouped(bool grouped);
+    void endGroup();
+
+    // Blocks until every write made so far is committed to the file (or failed).
     void flush();
+    // The final save: ends the group, saves everything, stops the writer. False
+    // when changes of this run are not in the file (the store could not be
+    // written, or the last save failed); `error` then says how many and why.
+    // Later writes stay in memory only. A memory-only store always succeeds.
+    bool close(std::string& error);
+
+    // Whether writes reach a file (false for memory-only and read-only stores).
+    bool saving() const;
     const std::string& path() const;
 
     // $XDG_DATA_HOME/ravelbrook, else $HOME/.local/share/ravelbrook.

@@ -7,8 +7,10 @@
 namespace rb {
 
 void Camera::reflect(Fields& f) {
-    f("orthographicSize", orthographicSize);
-    f("designWidth", designWidth);
+    // World units of the view: a view of nothing, or of a world beyond float
+    // precision, shows nothing a player could use (0 designWidth: none).
+    f("orthographicSize", orthographicSize, Range{0.01f, 1e4f});
+    f("designWidth", designWidth, Range{0, 2e4f});
     f("backgroundColor", backgroundColor);
     f("nearClip", nearClip);
 }

@@ -101,6 +101,26 @@ TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
         {R"({"objects": [{"name": "A", "position": [1]}]})", "position"},
         {R"({"objects": [{"template": "Missing"}]})", "Missing.json"},
         {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "unknown layer"},
+        // Values of the wrong kind are named, never read as what they are not.
+        {R"({"objects": [{"name": 5}]})", "\"name\" must be a text"},
+        {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "needs a \"type\""},
+        {R"({"objects": [{"name": "A", "static": "yes"}]})", "\"static\" must be"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 1e30}]}]})",
+         "field 'count': integer out of range"},
+        // Numbers that would reach physics as infinities or beyond its reach.
+        {R"({"objects": [{"name": "A", "scale": 1e30}]})", "\"scale\" must be"},
+        {R"({"objects": [{"name": "A", "position": [1e39, 0]}]})", "\"position\" must be"},
+        {R"({"objects": [{"name": "A", "rotation": 1e300}]})", "\"rotation\" must be"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Transform",
+             "localScale": [1, 1e30, 1]}]}]})",
+         "field 'localScale': [1.0,1.0000000150474662e+30,1.0] is outside the range"},
+        // Overrides that name nothing.
+        {R"({"objects": [{"template": "Rider", "set": {"Probe.lable": "x"}}]})",
+         "Probe has no field 'lable'"},
+        {R"({"objects": [{"template": "Rider", "set": {"Seat:Probe.count.x": 1}}]})",
+         "Probe has no field 'count.x'"},
+        {R"({"objects": [{"template": "Rider", "set": {"Probe.enabled": 1}}]})",
+         "\"enabled\" must be true or false"},
     };
     for (const auto& c : cases) {
         Scene scene("T", -1, false);
@@ -111,6 +131,33 @@ TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
         EXPECT_NE(error.find("t.json"), std::string::npos) << error;
     }
+}
+
+TEST_F(ContentTest, DeepNestingIsRefusedBeforeAnythingWalksIt) {
+    // Deep enough to overflow the stack of any recursive walk.
+    const int depth = 50000;
+    std::string children;
+    for (int i = 0; i < depth; ++i) children += R"({"name": "n", "children": [)";
+    for (int i = 0; i < depth; ++i) children += "]}";
+    std::string arrays = R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label": )";
+    arrays += std::string(depth, '[') + std::string(depth, ']') + "}]}]}";
+    for (const std::string& text : {R"({"objects": [)" + children + "]}", arrays}) {
+        Scene scene("T", -1, false);
+        std::string error;
+        EXPECT_FALSE(
+            runtime->content().buildSceneFromJson(Json::parse(text), "t.json", scene, error));
+        EXPECT_NE(error.find("t.json: content nested deeper than 100 levels"), std::string::npos)
+            << error;
+    }
+    // A real ragdoll or menu is far shallower: 40 levels of children still load.
+    std::string fine = R"({"objects": [)";
+    for (int i = 0; i < 40; ++i) fine += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 40; ++i) fine += "]}";
+    fine += "]}";
+    Scene scene("T", -1, false);
+    std::string error;
+    EXPECT_TRUE(runtime->content().buildSceneFromJson(Json::parse(fine), "t.json", scene, error))
+        << error;
 }
 
 TEST_F(ContentTest, NamesCannotReachOutsideTheirFolder) {

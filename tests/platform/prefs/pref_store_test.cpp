@@ -1,13 +1,17 @@
 #include "platform/prefs/pref_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -133,6 +137,75 @@ TEST(PrefStore, FlushCommitsWhileTheStoreStaysOpen) {
     const PrefStore reader(path);
     EXPECT_EQ(reader.getInt("Gold", 0), 110);
     EXPECT_EQ(reader.getString("LevelLoad", ""), "InfiniteMode");
+}
+
+TEST(PrefStore, GroupedWritesReachTheFileTogetherWhenTheGroupEnds) {
+    const TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    PrefStore writer(path);
+    writer.setGrouped(true);
+    writer.setInt("Stamp_Month", 6);
+    writer.setInt("Stamp_Day", 15);
+    writer.endGroup();
+    writer.setInt("Stamp_Month", 7);  // a group that never ends before the reader looks
+    writer.setInt("Stamp_Day", 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // three batch windows
+    {
+        const PrefStore reader(path);
+        EXPECT_EQ(reader.getInt("Stamp_Month", 0), 6);
+        EXPECT_EQ(reader.getInt("Stamp_Day", 0), 15);
+    }
+    EXPECT_EQ(writer.getInt("Stamp_Month", 0), 7);  // memory has it at once
+    writer.flush();                                 // ends the group
+    const PrefStore reader(path);
+    EXPECT_EQ(reader.getInt("Stamp_Month", 0), 7);
+    EXPECT_EQ(reader.getInt("Stamp_Day", 0), 1);
+}
+
+TEST(PrefStore, CloseSavesEverythingAndSaysWhenItCannot) {
+    const TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    {
+        PrefStore store(path);
+        store.setGrouped(true);
+        store.setInt("Gold", 110);  // an open group: close() ends it
+        std::string error;
+        EXPECT_TRUE(store.close(error)) << error;
+        store.setInt("Gold", 999);  // after the final save: memory only
+        EXPECT_EQ(store.getInt("Gold", 0), 999);
+    }
+    EXPECT_EQ(PrefStore(path).getInt("Gold", 0), 110);
+    std::string error;
+    EXPECT_TRUE(PrefStore().close(error)) << "a store in memory has nothing to lose";
+
+    // A full disk, played by a file size limit in a child process.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        LogLines log;
+        PrefStore store(path, log.fn());
+        store.setInt("Health", 4);
+        store.flush();
+        const rlimit limit{static_cast<rlim_t>(std::filesystem::file_size(path)),
+                           static_cast<rlim_t>(std::filesystem::file_size(path))};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 200; ++i)
+            store.setString(test::numbered("Big", i), std::string(4000, 'x'));
+        std::string why;
+        const bool saved = store.close(why);
+        EXPECT_FALSE(saved);
+        EXPECT_NE(why.find("200 changes to " + path + " could not be saved ("), std::string::npos)
+            << why;
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    LogLines log;
+    const PrefStore after(path, log.fn());
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    EXPECT_EQ(after.getInt("Health", 0), 4);
+    EXPECT_FALSE(after.has("Big0"));
 }
 
 TEST(PrefStore, CreatesMissingFolders) {

@@ -1,8 +1,12 @@
 #pragma once
 // A private folder per test, and a log that remembers its lines.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
@@ -60,5 +64,30 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
+
+// Runs `body` in a child process for which `readOnly` cannot be written (its
+// gtest failures make the child fail). Rights do not bind root, so a root child
+// becomes "nobody", who may write nothing root made; `writable` paths are opened
+// to everyone first. Anyone else just loses the write bits of `readOnly`.
+inline void withoutWriteRights(const std::vector<std::string>& readOnly,
+                               const std::vector<std::string>& writable,
+                               const std::function<void()>& body) {
+    const bool root = ::geteuid() == 0;
+    for (const std::string& p : writable) ::chmod(p.c_str(), 0777);
+    if (!root)
+        for (const std::string& p : readOnly) ::chmod(p.c_str(), 0555);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        body();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!root)
+        for (const std::string& p : readOnly) ::chmod(p.c_str(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the child without write rights failed (status " << status << ")";
+}
 
 }  // namespace rb::test
