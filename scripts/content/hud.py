@@ -8,13 +8,18 @@ DARK = [0.25, 0.16, 0.08, 1]
 GOLD = [1, 0.86, 0.3, 1]
 
 
-def shot_button(name, x, op, icon, highlight, count_name, tutor_op=None):
+def shot_button(name, x, op, icon, highlight, count_name, kind, tutor_op=None):
     binds = [{"target": HUD, "operation": op}]
     if tutor_op:
         binds.append({"target": HUD, "operation": tutor_op})
     count = text(count_name, (42, -42), "0", size=40, w=90, h=60, color=WHITE, outline=3)
     ring = obj(highlight, (0, 0), image("Highlight", 170, 170), active=False)
-    extra = [comp("BlockArrow")] if name == "ArrowButton" else None
+    path = "LevelModeHUD/Shots/" + name
+    # Dimmed while its kind has nothing left; the ultra knife's count is written here.
+    extra = [comp("ShotButtonState", kind=kind, face=ref(path, "Image"),
+                  icon=ref(path + "/Icon", "Image"), count=ref(path + "/" + count_name, "Text"))]
+    if name == "ArrowButton":
+        extra.append(comp("BlockArrow"))
     b = button(name, (x, 0), HUD, op, picture="ButtonRound", w=140, h=140, icon=icon,
                children=[count], bindings=binds, extra_comps=extra)
     # The highlight sits behind the button face: first child.
@@ -72,12 +77,18 @@ def gold_display(path, pos, w=250):
 
 
 def heart_display(path, pos, w=250):
-    """A heart and the number of hearts (Health); the empty heart at none."""
+    """A heart and the number of hearts (Health); the empty heart at none, with
+    a 0 in the count's place and the time to the next free heart below (NextHeart)."""
     return obj("Hearts", pos, image("PanelDark", w, 84, sliced=True) + [
         comp("Health", imageHealth=ref(path + "/Heart", "Image"),
-             textHealth=ref(path + "/Count", "Text"), spriteNullHealth="HeartEmpty")], [
+             textHealth=ref(path + "/Count", "Text"), spriteNullHealth="HeartEmpty"),
+        comp("NextHeart", zeroText=ref(path + "/Zero", "Text"),
+             timerText=ref(path + "/NextIn", "Text"))], [
         obj("Heart", (-w / 2 + 46, 2), image("HeartFull", 72, 72)),
         text("Count", (26, 2), "0", size=46, w=w - 100, h=76, color=WHITE, outline=3),
+        text("Zero", (26, 2), "0", size=46, w=w - 100, h=76, color=[1, 0.55, 0.5, 1], outline=3,
+             active=False),
+        text("NextIn", (0, -64), "", size=30, w=420, h=40, color=WHITE, outline=3, active=False),
     ])
 
 
@@ -124,10 +135,13 @@ def win_screen():
 
 def game_over_screen():
     path = "GameOverUi/Panel"
-    return screen("GameOverUi", "Level failed", end_buttons(["Restart", "HomeButton"], y=-10),
-                  extra=[text("Message", (0, 205), "So close! Try again.", size=48, w=640, color=DARK),
+    over = screen("GameOverUi", "Level failed", end_buttons(["Restart", "HomeButton"], y=-50),
+                  extra=[text("Message", (0, 205), "So close! Try again.", size=44, w=700, color=DARK),
                          heart_display(path + "/Hearts", (-135, 110)),
                          gold_display(path + "/Gold", (135, 110))])
+    # The message says why, as the screen opens.
+    over["components"].append(comp("LossReason", message=ref(path + "/Message", "Text")))
+    return over
 
 
 # ---- the extra-shot offer
@@ -181,13 +195,14 @@ def build():
         ]), 1, 1),
         text("LevelNO", (960, 860), "1", size=150, w=600, h=200, color=WHITE, outline=6),
         anchored(obj("Shots", (1470, 110), [rect(640, 180)], [
-            shot_button("ArrowButton", -210, "ArrowButton", "IconArrow", "selectedknife", "KnifeCount"),
+            shot_button("ArrowButton", -210, "ArrowButton", "IconArrow", "selectedknife", "KnifeCount",
+                        "Arrow"),
             shot_button("BombButton", -70, "BombButton", "IconBomb", "selectedbomb", "BombCount",
-                        "TutorBomb"),
+                        "Bomb", "TutorBomb"),
             shot_button("BaloonButton", 70, "BaloonButton", "IconBalloon", "selectedbaloon",
-                        "BaloonCount", "TutorBaloon"),
+                        "BaloonCount", "Ballon", "TutorBaloon"),
             shot_button("UltraArrowButton", 210, "UltraArrowButton", "IconKnife",
-                        "_selectedUltraKnife", "UltraCount"),
+                        "_selectedUltraKnife", "UltraCount", "Ultra"),
         ]), 1, 0),
     ])
     pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]))
@@ -196,6 +211,7 @@ def build():
     shop = shop_window()
     hud = obj("InGameUI", (0, 0), [
         comp("Canvas", sortingOrder=10),
+        comp("PauseKey", hud=HUD),
         comp("InGameUI",
              LevelNO=ref("LevelModeHUD/LevelNO", "Text"),
              LevelModeHUD="LevelModeHUD", GameOverUi="GameOverUi", _shopObject="ShopWindow",

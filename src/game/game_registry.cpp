@@ -7,8 +7,12 @@
 #include "level/hud/Health.h"
 #include "level/hud/InGameUI.h"
 #include "level/hud/LevelComplete.h"
+#include "level/hud/LossReason.h"
 #include "level/hud/Money.h"
+#include "level/hud/NextHeart.h"
+#include "level/hud/PauseKey.h"
 #include "level/hud/SellMoney.h"
+#include "level/hud/ShotButtonState.h"
 #include "level/hud/StarsForLeveling.h"
 #include "level/hud/UpdateLevelButton.h"
 #include "progress/menus/ComingSoon.h"
@@ -42,6 +46,11 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<SellMoney>("SellMoney", [](rb::Fields& f) { f("_isBay", SellMoney::_isBay); });
     types.add<Money>("Money");
     types.add<Health>("Health");
+    // What the HUD shows beyond its rules: reasons, states, the back key.
+    types.add<NextHeart>("NextHeart");
+    types.add<PauseKey>("PauseKey");
+    types.add<LossReason>("LossReason");
+    types.add<ShotButtonState>("ShotButtonState");
     // Progress and menus.
     types.add<FirstOpen>("FirstOpen");
     types.add<MenuPlay>("MenuPlay");

@@ -38,6 +38,13 @@ void BowDraw::onAfterUpdate() {
     const bool isAiming = aiming && aiming->activeInHierarchy();
     const float strength = isAiming ? rb::clamp01(pc->length) : 0.0f;
     const float back = strength * pull;
+    // At rest the bow is held level again (the controller turns it only while dragging).
+    if (pc && !isAiming) {
+        rb::GameObject* bow = pc->bowBody.get();
+        const rb::GameObject* aim = pc->aimObject.get();
+        if (bow && aim && bow->transform().eulerAngles() != aim->transform().eulerAngles())
+            bow->transform().setEulerAngles(aim->transform().eulerAngles());
+    }
     if (rb::GameObject* arrow = nockedArrow.get()) {
         if (arrow->activeSelf() != isAiming) arrow->setActive(isAiming);
         rb::Vec3 p = arrow->transform().localPosition();

@@ -1,7 +1,8 @@
 #pragma once
 // The archer's pose while aiming: the nocked arrow and the bowstring drawn
-// back by the pull strength, and the power meter shown and coloured by it.
-// Only looks; the aiming controller's rules do not depend on it.
+// back by the pull strength, and the power meter shown and coloured by it;
+// at rest, the bow held level along the aim. Only looks; the aiming
+// controller's rules do not depend on it.
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
