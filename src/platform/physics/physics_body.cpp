@@ -24,6 +24,11 @@ bool near(float now, float last, float tolerance) {
     return std::fabs(now - last) <= tolerance + 1e-6f * std::fabs(last);
 }
 
+// The turn from `from` to `to` the short way round, radians.
+float turn(float from, float to) {
+    return std::remainder(to - from, 2 * kPi);
+}
+
 class Waker final : public b2QueryCallback {
 public:
     bool ReportFixture(b2Fixture* f) override {
@@ -171,15 +176,47 @@ void PhysicsBody::checkHierarchy() {
     }
 }
 
-bool PhysicsBody::syncPose() {
+bool PhysicsBody::syncPose(float dt) {
     const Pose2 now = worldPose(transform());
     const float lastDegrees = lastAngle_ * kRadToDeg;
     if (near(now.position.x, lastPosition_.x, physics::kPoseTolerance) &&
         near(now.position.y, lastPosition_.y, physics::kPoseTolerance) &&
-        near(now.degrees, lastDegrees, physics::kAngleTolerance))
+        near(now.degrees, lastDegrees, physics::kAngleTolerance)) {
+        if (driven_) {
+            // Code stopped moving it: so does the body.
+            body_->SetLinearVelocity(b2Vec2(0, 0));
+            body_->SetAngularVelocity(0);
+            driven_ = false;
+        }
         return false;
-    teleport(now.position, now.degrees * kDegToRad);
+    }
+    const float angle = now.degrees * kDegToRad;
+    if (canDrive(now.position, angle, dt))
+        drive(now.position, angle, dt);
+    else
+        teleport(now.position, angle);
     return true;
+}
+
+bool PhysicsBody::canDrive(Vec2 position, float angle, float dt) const {
+    if (dt <= 0 || !rigidbody_ || body_->GetType() != b2_kinematicBody || !body_->IsEnabled())
+        return false;
+    const b2Vec2 from = body_->GetPosition();
+    const Vec2 move{position.x - from.x, position.y - from.y};
+    return move.length() <= physics::kMaxDriveDistance &&
+           std::fabs(turn(body_->GetAngle(), angle)) <= physics::kMaxDriveDegrees * kDegToRad;
+}
+
+void PhysicsBody::drive(Vec2 position, float angle, float dt) {
+    const b2Vec2 from = body_->GetPosition();
+    const float turned = turn(body_->GetAngle(), angle);
+    body_->SetLinearVelocity(b2Vec2((position.x - from.x) / dt, (position.y - from.y) / dt));
+    body_->SetAngularVelocity(turned / dt);
+    body_->SetAwake(true);
+    // Where the step will leave it.
+    lastPosition_ = position;
+    lastAngle_ = body_->GetAngle() + turned;
+    driven_ = true;
 }
 
 void PhysicsBody::teleport(Vec2 position, float angle) {

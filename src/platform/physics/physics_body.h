@@ -52,8 +52,11 @@ public:
     // Notes the depth in the hierarchy and sends colliders whose place in it
     // no longer fits this body off to find another.
     void checkHierarchy();
-    // Teleports the body when code moved its object; false when it had not moved.
-    bool syncPose();
+    // Takes in a move of its object by code; false when it had not moved. A
+    // kinematic body is driven there over the coming step of `dt` seconds
+    // (its velocity carries what rests on it); other bodies, jumps, and
+    // moves outside a step (dt 0) teleport.
+    bool syncPose(float dt);
     // Rebuilds the shapes of colliders whose scale or offset from the body
     // changed, and filters anew those whose object changed its layer.
     void checkShapes();
@@ -69,6 +72,8 @@ public:
 
 private:
     void teleport(Vec2 position, float angle);
+    bool canDrive(Vec2 position, float angle, float dt) const;
+    void drive(Vec2 position, float angle, float dt);
     std::uint64_t chainSignature(int& depth) const;
 
     PhysicsWorld& world_;
@@ -82,6 +87,7 @@ private:
     Vec2 lastPosition_;
     float lastAngle_ = 0;
     bool massQueued_ = false;
+    bool driven_ = false;  // its velocity is the drive of the last step
 };
 
 }  // namespace rb

@@ -15,6 +15,12 @@ inline constexpr int kPositionIterations = 3;
 inline constexpr float kMaxTranslationPerStep = 2.0f;
 inline constexpr float kSpeedLimit = kMaxTranslationPerStep / kFixedStep;  // 100 units/s
 
+// A kinematic body moved by code is driven to its new pose during the step,
+// so what rests on it rides along. Moves longer than this in one step, or
+// turns wider than this, are jumps: the body is teleported instead.
+inline constexpr float kMaxDriveDistance = kMaxTranslationPerStep;
+inline constexpr float kMaxDriveDegrees = 45.0f;
+
 // A new collider's surface, as the editor this game was designed in gives it.
 inline constexpr float kDefaultFriction = 0.4f;
 inline constexpr float kDefaultBounciness = 0.0f;

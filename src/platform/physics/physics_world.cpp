@@ -197,7 +197,7 @@ RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
 }
 
 void PhysicsWorld::syncTransforms() {
-    syncBodies();
+    syncBodies(0);
     flush();
 }
 
@@ -206,7 +206,7 @@ void PhysicsWorld::syncTransforms() {
 void PhysicsWorld::physicsStep(float dt) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = timingSteps_ ? Clock::now() : Clock::time_point();
-    syncBodies();
+    syncBodies(dt);
     flush();
     applyForces(dt);
     warnAboutSpeed();
@@ -234,7 +234,7 @@ void PhysicsWorld::sceneUnloading(Scene&) {
 }
 
 // a. Moves and re-parenting by code since the last step.
-void PhysicsWorld::syncBodies() {
+void PhysicsWorld::syncBodies(float dt) {
     // Before anything reads them: an empty host's object may be gone already.
     if (hostsEmptied_) {
         hostsEmptied_ = false;
@@ -247,7 +247,7 @@ void PhysicsWorld::syncBodies() {
         body.checkHierarchy();
         ordered = ordered && body.depth() >= previous;
         previous = body.depth();
-        body.syncPose();
+        body.syncPose(dt);
         body.checkShapes();
     }
     if (ordered) return;

@@ -3,7 +3,8 @@
 // phase after the behaviours' physics-step callbacks. One step:
 //
 //   a. bodies whose objects were moved or re-parented by code since the last
-//      step are teleported to their transforms; colliders find their bodies
+//      step are teleported to their transforms (kinematic bodies are driven
+//      there over the step instead); colliders find their bodies
 //   b. one-step forces and effectors change velocities (dv = F dt / m)
 //   c. Box2D steps
 //   d. simulated dynamic and kinematic bodies write their poses back
@@ -137,7 +138,8 @@ private:
     void wakeAround(Collider2D& trigger);
 
     // ---- the step, in order
-    void syncBodies();
+    // dt: the step the moves are taken in, 0 outside a step (they teleport).
+    void syncBodies(float dt);
     void flush();
     void applyForces(float dt);
     void warnAboutSpeed();

@@ -145,6 +145,35 @@ TEST_F(PhysicsTest, AnObjectMovedByCodeTakesItsBodyAlong) {
     EXPECT_EQ(physics->overlapPoint({10.2f, 5}), o.getComponent<CircleCollider2D>());
 }
 
+// A platform that code slides along is driven over each step: a crate on it
+// rides along by friction; a far jump still teleports, and when code stops
+// moving it, it stops.
+TEST_F(PhysicsTest, AKinematicBodyMovedByCodeCarriesWhatRestsOnIt) {
+    GameObject& platform = wall("Platform", {0, 0}, {6, 0.5f});
+    platform.addComponent<Rigidbody2D>().setBodyType(BodyType::Kinematic);
+    GameObject& crate = at("Crate", {0, 0.75f});
+    crate.addComponent<Rigidbody2D>().setMass(1);
+    crate.addComponent<BoxCollider2D>().setSize({1, 1});
+    steps(20);  // settles
+    const float speed = 2;  // units per second
+    for (int i = 0; i < 50; ++i) {
+        const Vec3 p = platform.transform().position();
+        platform.transform().setPosition({p.x + speed * kFixedStep, p.y, 0});
+        frame(kFixedStep);
+    }
+    EXPECT_NEAR(body(platform).velocity().x, speed, 1e-3f);
+    EXPECT_NEAR(platform.transform().position().x, speed, 1e-3f);
+    // Friction takes half a second to bring it up to speed, then it rides.
+    EXPECT_NEAR(body(crate).velocity().x, speed, 0.02f);
+    EXPECT_GT(crate.transform().position().x, 1.4f);
+    steps(2);
+    EXPECT_EQ(body(platform).velocity().x, 0);
+    platform.transform().setPosition({20, 0, 0});
+    frame(kFixedStep);
+    EXPECT_EQ(body(platform).velocity().x, 0);
+    EXPECT_NEAR(body(platform).position().x, 20, 1e-4f);
+}
+
 // Write-back runs parents first: a body below another keeps its own motion
 // instead of being carried by its parent's move as well.
 TEST_F(PhysicsTest, ABodyBelowAMovingBodyKeepsItsOwnMotion) {
