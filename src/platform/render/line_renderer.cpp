@@ -18,6 +18,7 @@ Color lerp(Color a, Color b, float t) {
 void LineRenderer::reflect(Fields& f) {
     f("positions", positions);
     f("useWorldSpace", useWorldSpace);
+    f("inParentSpace", inParentSpace);
     f("startWidth", startWidth);
     f("endWidth", endWidth);
     // One colour for the whole line; the two ends, read after it, may override it.
@@ -34,7 +35,9 @@ void LineRenderer::reflect(Fields& f) {
 void LineRenderer::draw(RenderContext& ctx) const {
     if (positions.size() < 2 || (startColor.a <= 0 && endColor.a <= 0)) return;
     world_.clear();
-    const Mat34& m = transform().localToWorld();
+    static const Mat34 identity;
+    const Transform* space = inParentSpace ? transform().parent() : &transform();
+    const Mat34& m = space ? space->localToWorld() : identity;
     for (const Vec3& p : positions) world_.push_back(useWorldSpace ? p : m.apply(p));
 
     if (picture.id() < 0 && startWidth == endWidth && startColor == endColor) {

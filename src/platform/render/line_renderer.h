@@ -30,7 +30,10 @@ public:
 
     std::vector<Vec3> positions;
     bool useWorldSpace = true;  // else the positions are in the object's space
-    float startWidth = 0.1f;    // world units
+    // Without world space: the positions are in the parent's space, where the
+    // local positions of the object and its siblings are (a rope's pieces).
+    bool inParentSpace = false;
+    float startWidth = 0.1f;  // world units
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;

@@ -112,5 +112,28 @@ TEST_F(RenderTest, LinesAndTextAreProjectedIntoWindowPixels) {
     EXPECT_NEAR(t.size.y, 80, 1e-3f);
 }
 
+// A rope piece's line joins its own and a sibling's local positions: they are
+// points of the parent's space, wherever the piece itself is turned.
+TEST_F(RenderTest, LinesInParentSpaceFollowTheParentNotTheObject) {
+    camera();
+    GameObject& rope = object("Rope");
+    rope.transform().setPosition({1, 1, 0});
+    GameObject& piece = object("rope_0", &rope.transform());
+    piece.transform().setLocalPosition({5, 5, 0});
+    piece.transform().setLocalEulerAngles({0, 0, 90});
+    auto& line = piece.addComponent<LineRenderer>();
+    line.positions = {{0, 0, 0}, {2, 0, 0}};
+    line.useWorldSpace = false;
+    line.inParentSpace = true;
+    frame();
+    ASSERT_EQ(drawn().commands().size(), 1u);
+    expectNear(drawn().line(0).points[0], {1000, 500}, "the parent's origin");
+    expectNear(drawn().line(0).points[1], {1080, 500}, "along the parent's x axis");
+    // A root's parent space is the world.
+    piece.transform().setParent(nullptr);
+    frame();
+    expectNear(drawn().line(0).points[0], {960, 540}, "the world's origin");
+}
+
 }  // namespace
 }  // namespace rb::testing
