@@ -1,5 +1,5 @@
-// Level objects that do something: ropes, spike balls, doors, buttons, portals,
-// relaunchers, extra arrows and the fruit targets.
+// Level objects that do something: ropes, spike balls, doors, buttons, portals
+// and their switch, relaunchers, extra arrows, water and the fruit targets.
 #include <cmath>
 
 #include "art/picture_groups.h"
@@ -23,6 +23,45 @@ Image ropeLink() {
     for (float x = -4; x < w + 4; x += 5)
         p.line({x, h}, {x + 5, 0}, 1.4f, withAlpha(hex(0x7a5128), 0.8f));
     p.popClip();
+    return img;
+}
+
+// A length of twisted rope, seamless along x so a line can repeat it: the
+// strands lean one way and meet themselves across the tile's ends.
+Image ropeStrip() {
+    Image img(40, 16);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    p.fill(rect(0, 0, w, h), kInk);
+    p.fill(rect(0, 2.5f, w, h - 2.5f),
+           Paint::linear({0, 2.5f}, {0, h - 2.5f},
+                         {{0, hex(0xf0d29a)}, {0.45f, hex(0xd6a860)}, {1, hex(0x8e6230)}}));
+    p.pushClip(rect(0, 2.5f, w, h - 2.5f));
+    // Strand grooves every 10 px (four per tile), each with a lit edge.
+    for (float x = -20; x < w + 20; x += 10) {
+        p.line({x, h}, {x + 9, 0}, 2.2f, withAlpha(hex(0x6a4520), 0.85f));
+        p.line({x + 2.2f, h}, {x + 11.2f, 0}, 1.2f, withAlpha(hex(0xfff0cc), 0.55f));
+    }
+    p.popClip();
+    return img;
+}
+
+// Where a rope hangs from: a steel plate bolted on, with a ring below it.
+Image ropeHook() {
+    Image img = worldImage(0.8f, 0.6f);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    const Vec2 plate{w * 0.5f, h * 0.3f};
+    const auto shape = [&](Edge e) { return roundRect(plate, {w * 0.5f - 5, h * 0.22f}, 5, 0, e); };
+    inked(p, shape, Paint::linear({0, plate.y - 10}, {0, plate.y + 10}, kSteel, kSteelDark));
+    for (const float x : {w * 0.2f, w * 0.8f}) {
+        p.circle({x, plate.y}, 3.5f, kInk);
+        p.circle({x - 0.7f, plate.y - 0.7f}, 1.8f, withAlpha(kWhite, 0.8f));
+    }
+    const Vec2 ring{w * 0.5f, h * 0.72f};
+    p.circle(ring, 9, kInk, Edge{1, 8});
+    p.circle(ring, 9, Paint::linear(ring - Vec2{9, 9}, ring + Vec2{9, 9}, kSteel, kSteelDark),
+             Edge{1, 4});
     return img;
 }
 
@@ -110,8 +149,35 @@ Image pressureButton() {
     return img;
 }
 
+// Pressed: the cap sunk into its plate and lit green.
+Image pressureButtonDown() {
+    Image img = worldImage(1, 0.3f);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    const Vec2 cap{w * 0.5f, h - 11};
+    p.glow(roundRect(cap, {w * 0.3f, 4}, 4, 0, Edge{}, p.bounds()), 6, hex(0x7dff6a), 0.9f);
+    const auto top = [&](Edge e) { return roundRect(cap, {w * 0.32f, 4}, 4, 0, e); };
+    inked(p, top, Paint::linear({0, cap.y - 4}, {0, cap.y + 4}, hex(0xb8ff9a), hex(0x3fae2a)), 3);
+    const Vec2 base{w * 0.5f, h - 6};
+    const auto plate = [&](Edge e) { return roundRect(base, {w * 0.5f - 3.5f, 3.5f}, 3, 0, e); };
+    inked(p, plate, Paint::linear({0, base.y - 3}, {0, base.y + 3}, kSteel, kSteelDark), 3);
+    for (const float x : {8.0f, w - 8}) p.circle({x, base.y}, 1.5f, kInk);
+    return img;
+}
+
+// The colours of one portal of a pair.
+struct PortalColors {
+    Color glow, core, middle, edge, arm, armLight, rimDark, rimLight, rim;
+};
+constexpr PortalColors kPortalIn{hex(0xb060ff),       hex(0x1a0830, 0.95f), hex(0x4a1a8a, 0.9f),
+                                 hex(0x9a50ff, 0.8f), hex(0xc890ff),        hex(0xf4e8ff),
+                                 hex(0x7a3ae0),       hex(0xd8a8ff),        hex(0x8a48f0)};
+constexpr PortalColors kPortalOut{hex(0xff9a30),       hex(0x301204, 0.95f), hex(0x9a3a0a, 0.9f),
+                                  hex(0xff8a2a, 0.8f), hex(0xffc070),        hex(0xfff2dc),
+                                  hex(0xd8601a),       hex(0xffd49a),        hex(0xf07c24)};
+
 // A swirl of bright arcs, or a dark stone ring when switched off.
-Image portal(bool on) {
+Image portal(bool on, const PortalColors& k = kPortalIn) {
     Image img = worldImage(1.5f, 1.5f);
     Painter p(img);
     const float s = img.width;
@@ -132,12 +198,8 @@ Image portal(bool on) {
         }
         return img;
     }
-    p.glow(circle(c, r - 2, Edge{1, 10}, p.bounds()), 8, hex(0xb060ff), 1.2f);
-    p.circle(
-        c, r - 4,
-        Paint::radial(
-            c, r,
-            {{0, hex(0x1a0830, 0.95f)}, {0.6f, hex(0x4a1a8a, 0.9f)}, {1, hex(0x9a50ff, 0.8f)}}));
+    p.glow(circle(c, r - 2, Edge{1, 10}, p.bounds()), 8, k.glow, 1.2f);
+    p.circle(c, r - 4, Paint::radial(c, r, {{0, k.core}, {0.6f, k.middle}, {1, k.edge}}));
     // Spiral arms.
     for (int arm = 0; arm < 5; ++arm) {
         std::vector<Vec2> pts;
@@ -147,17 +209,63 @@ Image portal(bool on) {
             const float rr = r * (0.18f + 0.78f * t);
             pts.push_back(c + Vec2{std::cos(a), std::sin(a)} * rr);
         }
-        p.polyline(pts, 5.5f, withAlpha(hex(0xc890ff), 0.85f));
-        p.polyline(pts, 2, withAlpha(hex(0xf4e8ff), 0.9f));
+        p.polyline(pts, 5.5f, withAlpha(k.arm, 0.85f));
+        p.polyline(pts, 2, withAlpha(k.armLight, 0.9f));
     }
     // Bright rim.
     p.circle(c, r - 1, kInk, Edge{1, 11});
     p.circle(c, r - 1,
-             Paint::radial(c, r + 4,
-                           {{0.8f, hex(0x7a3ae0)}, {0.93f, hex(0xd8a8ff)}, {1, hex(0x8a48f0)}}),
+             Paint::radial(c, r + 4, {{0.8f, k.rimDark}, {0.93f, k.rimLight}, {1, k.rim}}),
              Edge{1, 7});
     p.polyline(arcPoints(c, r - 1, r - 1, 200, 260, 10), 2.5f, withAlpha(kWhite, 0.8f));
     p.circle(c, r * 0.14f, withAlpha(kWhite, 0.85f), Edge{4});
+    return img;
+}
+
+// The switch that makes a portal appear: a glowing crystal an arrow can hit.
+Image portalSwitch() {
+    Image img = worldImage(1.5f, 1.5f);
+    Painter p(img);
+    const float s = img.width;
+    const Vec2 c{s * 0.5f, s * 0.5f};
+    const std::vector<Vec2> gem{c + Vec2{0, -s * 0.42f}, c + Vec2{s * 0.26f, -s * 0.08f},
+                                c + Vec2{0, s * 0.42f}, c + Vec2{-s * 0.26f, -s * 0.08f}};
+    p.glow(polygon(gem, p.bounds()), 12, kPortalIn.glow, 1.1f);
+    p.polyline(gem, 9, kInk, true);
+    p.polygon(gem, Paint::linear(gem[3], gem[1], hex(0xe2c8ff), hex(0x6a2ac8)));
+    // Facets: a lit upper left, a dark lower right.
+    p.polygon({gem[0], gem[1], c + Vec2{0, -s * 0.08f}}, withAlpha(kWhite, 0.35f));
+    p.polygon({gem[2], gem[1], c + Vec2{0, -s * 0.08f}}, withAlpha(hex(0x2a0a5a), 0.35f));
+    p.polyline({gem[3], c + Vec2{0, -s * 0.08f}, gem[1]}, 2.5f, withAlpha(kInk, 0.5f));
+    p.line(c + Vec2{0, -s * 0.08f}, gem[2], 2.5f, withAlpha(kInk, 0.5f));
+    highlight(p, c + Vec2{-s * 0.08f, -s * 0.2f}, s * 0.05f, s * 0.1f, 0.8f, 30);
+    // Sparkles around it.
+    for (const Vec2 at : {c + Vec2{s * 0.32f, -s * 0.3f}, c + Vec2{-s * 0.34f, s * 0.22f},
+                          c + Vec2{s * 0.3f, s * 0.3f}})
+        p.polygon(starPoints(at, 7, 2, 4), withAlpha(kWhite, 0.9f));
+    return img;
+}
+
+// Water, seamless along x so that a scrolling texture can run it on forever.
+Image water() {
+    Image img = worldImage(2, 1);
+    Painter p(img);
+    const float w = img.width, h = img.height;
+    constexpr float kWaves = 2;  // whole waves across the tile
+    const auto surface = [&](float x) { return 10 + 4 * std::sin(x / w * kWaves * 2 * kPi); };
+    std::vector<Vec2> body;
+    for (int i = 0; i <= 40; ++i) body.push_back({w * i / 40, surface(w * i / 40)});
+    body.push_back({w, h});
+    body.push_back({0, h});
+    p.polygon(body, Paint::linear({0, 6}, {0, h},
+                                  {{0, hex(0x5fd0ff)}, {0.3f, hex(0x2a8fe0)}, {1, hex(0x154f9a)}}));
+    std::vector<Vec2> crest(body.begin(), body.end() - 2);
+    p.polyline(crest, 5, withAlpha(kWhite, 0.75f));
+    // Light ripples under the surface, repeating with the tile.
+    for (int i = 0; i < 4; ++i) {
+        const float x = w * (i + 0.3f) / 4, y = h * (0.45f + 0.25f * (i % 2));
+        p.line({x, y}, {x + w * 0.1f, y}, 3, withAlpha(kWhite, 0.25f));
+    }
     return img;
 }
 
@@ -291,16 +399,22 @@ Image watermelon() {
 }  // namespace
 
 void registerMechanismPictures(PictureLibrary& lib) {
-    addWorld(lib, "RopeLink", ropeLink());              // 0.3 x 0.12, along x
-    addWorld(lib, "SpikeBall", spikeBall());            // 1 across, spike tips included
-    addWorld(lib, "DoorWing", doorWing());              // 0.3 x 2
-    addWorld(lib, "PressureButton", pressureButton());  // 1 x 0.3, base at the bottom
-    addWorld(lib, "Portal", portal(true));              // 1.5 across
-    addWorld(lib, "PortalOff", portal(false));          // 1.5 across
-    addWorld(lib, "Relauncher", relauncher());          // 1.5 across, chevrons point +x
-    addWorld(lib, "ExtraArrow", extraArrow());          // 1.2 across
-    addWorld(lib, "Apple", apple());                    // 0.7 x 0.7
-    addWorld(lib, "Watermelon", watermelon());          // 0.7 x 0.7
+    addWorld(lib, "RopeLink", ropeLink());                      // 0.3 x 0.12, along x
+    addWorld(lib, "Rope", ropeStrip());                         // 40 x 16 px, repeats along x
+    addWorld(lib, "RopeHook", ropeHook());                      // 0.8 x 0.6, ring at the bottom
+    addWorld(lib, "SpikeBall", spikeBall());                    // 1 across, spike tips included
+    addWorld(lib, "DoorWing", doorWing());                      // 0.3 x 2
+    addWorld(lib, "PressureButton", pressureButton());          // 1 x 0.3, base at the bottom
+    addWorld(lib, "PressureButtonDown", pressureButtonDown());  // pressed, same size
+    addWorld(lib, "Portal", portal(true));                      // 1.5 across
+    addWorld(lib, "PortalOff", portal(false));                  // 1.5 across
+    addWorld(lib, "PortalExit", portal(true, kPortalOut));      // the partner, 1.5 across
+    addWorld(lib, "PortalSwitch", portalSwitch());              // 1.5 across
+    addWorld(lib, "Water", water());                            // 2 x 1, repeats along x
+    addWorld(lib, "Relauncher", relauncher());                  // 1.5 across, chevrons point +x
+    addWorld(lib, "ExtraArrow", extraArrow());                  // 1.2 across
+    addWorld(lib, "Apple", apple());                            // 0.7 x 0.7
+    addWorld(lib, "Watermelon", watermelon());                  // 0.7 x 0.7
 }
 
 }  // namespace rb::art

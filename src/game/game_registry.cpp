@@ -32,7 +32,21 @@
 #include "shooting/TouchLine.h"
 #include "world/EnemyScript.h"
 #include "world/RagdollBody.h"
+#include "world/mechanisms/Door.h"
+#include "world/mechanisms/InPortal.h"
+#include "world/mechanisms/OutPortal.h"
+#include "world/mechanisms/SpikeBall.h"
+#include "world/mechanisms/TurnOnPortal.h"
+#include "world/mechanisms/buttonScript.h"
+#include "world/movers/Movement.h"
 #include "world/movers/ParticleEffect.h"
+#include "world/movers/RopeScript.h"
+#include "world/movers/TextureMover.h"
+#include "world/movers/TrignometricMovement.h"
+#include "world/movers/TrignometricRotation.h"
+#include "world/movers/WayMovement.h"
+#include "world/movers/WayPoints.h"
+#include "world/movers/tanmove.h"
 
 void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     assets.add<MyScriptableObjectClass>("MyScriptableObjectClass");
@@ -73,6 +87,20 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     // Level world.
     types.add<EnemyScript>("EnemyScript");
     types.add<RagdollBody>("RagdollBody");
+    types.add<Door>("Door");
+    types.add<buttonScript>("buttonScript");
+    types.add<SpikeBall>("SpikeBall");
+    types.add<InPortal>("InPortal");
+    types.add<OutPortal>("OutPortal");
+    types.add<TurnOnPortal>("TurnOnPortal");
+    types.add<Movement>("Movement");
+    types.add<TrignometricMovement>("TrignometricMovement");
+    types.add<TrignometricRotation>("TrignometricRotation");
+    types.add<tanmove>("tanmove");
+    types.add<WayPoints>("WayPoints", [](rb::Fields& f) { f("points", WayPoints::points); });
+    types.add<WayMovement>("WayMovement");
+    types.add<TextureMover>("TextureMover");
+    types.add<RopeScript>("RopeScript");
     types.add<ParticleEffect>("ParticleEffect");
     // The engine demo scene.
     types.add<rb::DemoSpawner>("DemoSpawner");
