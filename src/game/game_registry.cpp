@@ -25,6 +25,13 @@
 #include "projectiles/BlockArrow.h"
 #include "projectiles/BorderScript.h"
 #include "projectiles/Extraarrows.h"
+#include "projectiles/KNIFE.h"
+#include "projectiles/balloons/Baloon.h"
+#include "projectiles/balloons/Baloon2.h"
+#include "projectiles/balloons/MovingBaloon.h"
+#include "projectiles/explosives/BombScript.h"
+#include "projectiles/explosives/RotateBombTImer.h"
+#include "projectiles/explosives/TNTScript.h"
 #include "shooting/BowDraw.h"
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
@@ -84,6 +91,13 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<BorderScript>("BorderScript");
     types.add<BlockArrow>("BlockArrow");
     types.add<BadMan>("BadMan");
+    types.add<BombScript>("BombScript");
+    types.add<TNTScript>("TNTScript");
+    types.add<RotateBombTImer>("RotateBombTImer");
+    types.add<Baloon2>("Baloon2");
+    types.add<Baloon>("Baloon");
+    types.add<MovingBaloon>("MovingBaloon");
+    types.add<KNIFE>("KNIFE");
     // Level world.
     types.add<EnemyScript>("EnemyScript");
     types.add<RagdollBody>("RagdollBody");

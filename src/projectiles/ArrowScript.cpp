@@ -9,23 +9,8 @@
 #include "platform/core/runtime.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
+#include "projectiles/explosives/TNTScript.h"
 #include "world/EnemyScript.h"
-
-namespace {
-
-// Sets off a TNT crate through its declared field, so the arrow needs no
-// knowledge of the explosive's class.
-void setExplode(rb::GameObject& crate) {
-    for (const auto& c : crate.components()) {
-        if (c->destroyed() || std::string_view(c->typeName()) != "TNTScript") continue;
-        rb::Json data = {{"Explode", true}};
-        rb::Fields load(rb::Fields::Mode::Load, data, nullptr);
-        c->reflect(load);
-        return;
-    }
-}
-
-}  // namespace
 
 void ArrowScript::reflect(rb::Fields& f) {
     f("thisrigidbody", thisrigidbody);
@@ -91,7 +76,7 @@ void ArrowScript::onCollision(const rb::Collision2D& collision) {
     if (named(n, tags::TNT)) {
         if (isHit) return;
         DestroyBody();
-        setExplode(other.gameObject());
+        if (auto* tnt = other.gameObject().getComponent<TNTScript>()) tnt->Explode = true;
         isHit = true;
     }
     if (named(n, tags::Wheel)) {

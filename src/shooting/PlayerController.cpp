@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
+#include "projectiles/explosives/BombScript.h"
 
 namespace {
 
@@ -32,15 +33,6 @@ float templateMass(const rb::Ref<rb::GameObject>& prefab) {
 
 float gravity() {
     return rb::PhysicsWorld::exists() ? rb::PhysicsWorld::current().gravity().length() : 0.0f;
-}
-
-// The bomb shot's behaviour, by its registered name (the bomb lives with the
-// other explosives).
-rb::Behaviour* bombScriptOf(rb::GameObject& copy) {
-    for (const auto& c : copy.components())
-        if (c->isBehaviour() && std::string_view(c->typeName()) == "BombScript")
-            return static_cast<rb::Behaviour*>(c.get());
-    return nullptr;
 }
 
 }  // namespace
@@ -275,7 +267,8 @@ rb::GameObject* PlayerController::Launch(const rb::Ref<rb::GameObject>& prefab, 
     rb::Runtime& rt = rb::runtime();
     rb::GameObject& copy = rt.instantiate(*original, rb::Vec3{0, 0, 0}, rb::Vec3{0, 0, 0});
     if (isBomb) {
-        if (GameManager* gm = gameManager.get()) gm->bombs.emplace_back(bombScriptOf(copy));
+        if (GameManager* gm = gameManager.get())
+            gm->bombs.emplace_back(copy.getComponent<BombScript>());
     }
     copy.transform().setPosition(arrowPoint->position());
     copy.transform().setEulerAngles(arrowPoint->eulerAngles());

@@ -4,17 +4,10 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "projectiles/ArrowScript.h"
+#include "projectiles/explosives/TNTScript.h"
 
 namespace game_test {
 namespace {
-
-// Stands in for the explosive: the arrow only sets its declared field.
-class TntStandIn : public rb::Behaviour {
-public:
-    const char* typeName() const override { return "TNTScript"; }
-    void reflect(rb::Fields& f) override { f("Explode", Explode); }
-    bool Explode = false;
-};
 
 class ArrowTest : public ArcherTest {
 protected:
@@ -112,7 +105,7 @@ TEST_F(ArrowTest, ArrowPopsABalloonAndLeavesAnEffect) {
 
 TEST_F(ArrowTest, ArrowSetsOffTnt) {
     startLevel("Level2", row(3, 0, 0));
-    auto& tnt = target("TNT").addComponent<TntStandIn>();
+    auto& tnt = target("TNT").addComponent<TNTScript>();
     ArrowScript& a = arrow();
     runFor(0.2f);
     EXPECT_TRUE(tnt.Explode);

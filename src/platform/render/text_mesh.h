@@ -1,18 +1,13 @@
 #pragma once
 // Text placed in the world (labels over objects), drawn upright at the
 // object's position and scale.
-#include <array>
 #include <string>
 
 #include "platform/render/renderer.h"
+#include "platform/render/text_alignment.h"
 #include "platform/render/tintable.h"
 
 namespace rb {
-
-enum class TextAlignment { Left, Center, Right };  // which edge sits on the object
-constexpr auto enumNames(TextAlignment) {
-    return std::array{"Left", "Center", "Right"};
-}
 
 class TextMesh final : public Renderer, public Tintable {
 public:

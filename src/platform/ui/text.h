@@ -1,17 +1,12 @@
 #pragma once
 // A text label, laid out in its rectangle and drawn by the back end's font.
-#include <array>
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/render/text_alignment.h"
 #include "platform/render/tintable.h"
 
 namespace rb {
-
-enum class TextAlignment { Left, Center, Right };
-constexpr auto enumNames(TextAlignment) {
-    return std::array{"Left", "Center", "Right"};
-}
 
 class Text final : public Component, public Tintable {
 public:
