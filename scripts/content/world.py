@@ -113,9 +113,8 @@ def archer():
         comp("PlayerController",
              LineObject={"template": "Dot"}, LineBombObject={"template": "Dot"},
              LineSphereObject={"template": "Dot"},
-             # The balloon and bomb shots come with their own behaviours; until
-             # then those buttons fire nothing.
-             ArrowPrefab={"template": "Arrow"}, UltraKnife={"template": "UltraArrow"},
+             ArrowPrefab={"template": "Arrow"}, BaloonPrefab={"template": "Sphere"},
+             Granade={"template": "Bomb"}, UltraKnife={"template": "UltraKnife"},
              touchCircleBegin="TouchBegin", touchCircleEnd="TouchEnd",
              aimObject="Aim", transformForArrow=ref("Aim/ArrowPoint", "Transform"),
              bowBody="Bow", Aiming="Aim/Aiming", ForceShow="Power/Bar",

@@ -10,8 +10,9 @@
 #include "platform/core/routine.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "projectiles/blade_shot.h"
 
-class ArrowScript : public rb::Behaviour, public SelfLaunching {
+class ArrowScript : public rb::Behaviour, public SelfLaunching, public BladeShot {
 public:
     static constexpr float kLaunchImpulse = 100;
 

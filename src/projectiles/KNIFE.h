@@ -6,8 +6,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/physics/rigidbody2d.h"
+#include "projectiles/blade_shot.h"
 
-class KNIFE : public rb::Behaviour {
+class KNIFE : public rb::Behaviour, public BladeShot {
 public:
     const char* typeName() const override { return "KNIFE"; }
     void reflect(rb::Fields& f) override;

@@ -15,7 +15,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_system.h"
-#include "projectiles/explosives/BombScript.h"
 
 namespace {
 
@@ -24,6 +23,12 @@ constexpr float kMinShotStrength = 0.2f;
 constexpr float kArrowPush = 0.1f;
 constexpr float kShotPush = 2.0f;
 const rb::Color kHelpDotColor{0, 1, 0.050980393f, 0.54509807f};
+
+// A shot template as the plain object reference the preview works with.
+template <class T>
+const rb::Ref<rb::GameObject>& plain(const rb::TemplateRef<T>& shot) {
+    return shot;
+}
 
 float templateMass(const rb::Ref<rb::GameObject>& prefab) {
     const rb::GameObject* t = prefab.get();
@@ -303,16 +308,16 @@ void PlayerController::InstArrowLine() {
     } else if (gm->IsBaloon && gm->BaloonOfLevel > 0) {
         kind = TypeLine::Ballon;
         k = 0.02f;
-        massOf = fired = &BaloonPrefab;
+        massOf = fired = &plain(BaloonPrefab);
         forceMult = 60;
         push = kShotPush;
     } else if (gm->IsBomb && gm->BombOfLevel > 0) {
         kind = TypeLine::Bomb;
-        massOf = fired = &Granade;
+        massOf = fired = &plain(Granade);
         push = kShotPush;
     } else if (gm->isUltraKnife && gm->UltraOfLevel > 0) {
         kind = TypeLine::Ultra;  // dots weighted as the arrow
-        fired = &UltraKnife;
+        fired = &plain(UltraKnife);
         push = kShotPush;
     } else {
         isSpawnLine = true;

@@ -12,8 +12,12 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/core/template_ref.h"
 #include "platform/core/transform.h"
 #include "platform/render/line_renderer.h"
+#include "projectiles/balloons/Baloon2.h"
+#include "projectiles/blade_shot.h"
+#include "projectiles/explosives/BombScript.h"
 
 class PlayerController : public rb::Behaviour {
 public:
@@ -33,9 +37,9 @@ public:
     rb::Ref<rb::GameObject> LineBombObject;
     rb::Ref<rb::GameObject> LineSphereObject;
     rb::Ref<rb::GameObject> ArrowPrefab;
-    rb::Ref<rb::GameObject> BaloonPrefab;
-    rb::Ref<rb::GameObject> Granade;
-    rb::Ref<rb::GameObject> UltraKnife;
+    rb::TemplateRef<Baloon2> BaloonPrefab;
+    rb::TemplateRef<BombScript> Granade;
+    rb::TemplateRef<BladeShot> UltraKnife;  // a knife, or an arrow tagged "Ultra"
     rb::Ref<rb::GameObject> touchCircleBegin;
     rb::Ref<rb::GameObject> touchCircleEnd;
     rb::Ref<rb::LineRenderer> touchesLineRenderer;

@@ -18,6 +18,9 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "projectiles/ArrowScript.h"
+#include "projectiles/KNIFE.h"
+#include "projectiles/balloons/Baloon2.h"
+#include "projectiles/explosives/BombScript.h"
 #include "shooting/PlayerController.h"
 
 namespace {
@@ -25,15 +28,21 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr float kTolerance = 0.1f;
 
-enum class Kind { Arrow, Ultra };
+enum class Kind { Arrow, Ultra, Bomb, Balloon };
 
-// The launch speed the rules give: the shot's own impulse of 100 along its x
-// axis plus the controller's force 1200 x strength x k for one 0.02 s step,
-// over the mass (102.4 / 60 for both arrows); k is 0.1 for arrows, 2 for the
-// ultra knife.
+const char* nameOf(Kind kind) {
+    constexpr const char* names[] = {"arrow", "ultra", "bomb", "balloon"};
+    return names[static_cast<int>(kind)];
+}
+
+// The launch speed the rules give: the controller's force 1200 x strength x k
+// for one 0.02 s step over the mass; k is 0.1 for arrows, 2 for the others.
+// An arrow adds its own impulse of 100 along its x axis; its mass is
+// 102.4 / 60. The ultra knife and the bomb weigh 0.8, the balloon 2.
 float ruleSpeed(Kind kind, float strength) {
-    const float k = kind == Kind::Arrow ? 0.1f : 2.0f;
-    return (100 + 1200 * strength * k * 0.02f) / (102.4f / 60);
+    if (kind == Kind::Arrow) return (100 + 1200 * strength * 0.1f * 0.02f) / (102.4f / 60);
+    const float mass = kind == Kind::Balloon ? 2.0f : 0.8f;
+    return 1200 * strength * 2 * 0.02f / mass;
 }
 
 class PreviewPathTest : public ::testing::Test {
@@ -72,12 +81,27 @@ protected:
         return *pc;
     }
 
-    void flyAndCompare(Kind kind, float strength, float angle, const char* name);
+    void flyAndCompare(Kind kind, float strength, float angle);
 
-    ArrowScript* flyingArrow() {
-        std::vector<ArrowScript*> arrows;
-        rt().findObjectsOfType(arrows);
-        return arrows.size() == 1 ? arrows.front() : nullptr;
+    // The one shot of the kind in flight, found by the behaviour it carries.
+    template <class T>
+    rb::GameObject* only() {
+        std::vector<T*> shots;
+        rt().findObjectsOfType(shots);
+        return shots.size() == 1 ? &shots.front()->gameObject() : nullptr;
+    }
+    rb::GameObject* flyingShot(Kind kind) {
+        switch (kind) {
+            case Kind::Arrow:
+                return only<ArrowScript>();
+            case Kind::Ultra:
+                return only<KNIFE>();
+            case Kind::Bomb:
+                return only<BombScript>();
+            case Kind::Balloon:
+                return only<Baloon2>();
+        }
+        return nullptr;
     }
 
     rb::ManualWallClock wall_;
@@ -101,14 +125,16 @@ float distanceToPath(rb::Vec2 p, const std::vector<rb::Vec2>& path) {
     return best;
 }
 
-void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle, const char* name) {
+void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle) {
     PlayerController& pc = loadLevel1();
     GameManager* gm = pc.gameManager.get();
     ASSERT_TRUE(gm);
-    if (kind == Kind::Ultra) {
+    if (kind != Kind::Arrow) {
         gm->IsKnife = false;
-        gm->isUltraKnife = true;
-        gm->UltraOfLevel = 1;
+        gm->isUltraKnife = kind == Kind::Ultra;
+        gm->IsBomb = kind == Kind::Bomb;
+        gm->IsBaloon = kind == Kind::Balloon;
+        gm->UltraOfLevel = gm->BombOfLevel = gm->BaloonOfLevel = 1;
     }
 
     // Drag away from the shot, from a free spot: 1 + 5 x strength units (a
@@ -136,9 +162,9 @@ void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle, cons
     // at the first contact: the horizontal speed of a free flight never changes.
     std::vector<rb::Vec2> path{pc.transformForArrow->position().xy()};
     pointer(rb::InputEvent::Kind::PointerUp, end);
-    ArrowScript* arrow = flyingArrow();
-    ASSERT_TRUE(arrow);
-    const rb::Ref<rb::GameObject> shot(&arrow->gameObject());
+    rb::GameObject* flying = flyingShot(kind);
+    ASSERT_TRUE(flying);
+    const rb::Ref<rb::GameObject> shot(flying);
     float launchVx = 0;
     for (int i = 0; i < 60; ++i) {
         frame();
@@ -165,18 +191,17 @@ void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle, cons
     }
     EXPECT_GE(compared, 8) << "the shot stopped before the eighth dot";
     std::printf("%s strength %.1f angle %g: %d dots, worst offset %.4f units, launch vx %.3f\n",
-                name, strength, angle, compared, worst, launchVx);
+                nameOf(kind), strength, angle, compared, worst, launchVx);
 }
 
-// Every kind of shot that can be fired today, at weak, middle and full pull.
+// Every kind of shot, at weak, middle and full pull.
 TEST_F(PreviewPathTest, DotsLieOnTheFlightOfTheReleasedShotAtEveryStrength) {
-    for (const Kind kind : {Kind::Arrow, Kind::Ultra})
+    for (const Kind kind : {Kind::Arrow, Kind::Ultra, Kind::Bomb, Kind::Balloon})
         for (const float strength : {0.2f, 0.5f, 1.0f})
             for (const float angle : {-2.0f, 20.0f, 45.0f}) {
-                const char* name = kind == Kind::Arrow ? "arrow" : "ultra";
-                SCOPED_TRACE(std::string(name) + " strength " + std::to_string(strength) +
+                SCOPED_TRACE(std::string(nameOf(kind)) + " strength " + std::to_string(strength) +
                              " angle " + std::to_string(angle));
-                flyAndCompare(kind, strength, angle, name);
+                flyAndCompare(kind, strength, angle);
             }
 }
 
