@@ -54,7 +54,7 @@ def bomb():
         obj("Detect", (0, 0), [circle(BOMB_BLAST, trigger=True) | {"enabled": False}],
             layer="Shot"),
         # Kept upright one unit above the bomb, whatever it does.
-        obj("Fuse", (0, 0.95), [comp("TextMesh", text="3", characterSize=0.07, fontSize=10,
+        obj("Fuse", (0, 0.95), [comp("TextMesh", text="3", characterSize=0.75, fontSize=10,
                                      color=[1, 0.93, 0.55, 1], sortingOrder=22),
                                 comp("RotateBombTImer")]),
     ], layer="Shot")
