@@ -1,12 +1,12 @@
 // Balloons: the flying ball, tying to what it touches with a string of two
 // units, growing, lifting, registering with enemies and popping on spikes.
+#include "game/shot_fixture.h"
 #include "platform/input/input_event.h"
 #include "platform/physics/distance_joint2d.h"
 #include "platform/render/line_renderer.h"
 #include "projectiles/balloons/Baloon.h"
 #include "projectiles/balloons/Baloon2.h"
 #include "projectiles/balloons/MovingBaloon.h"
-#include "shot_fixture.h"
 
 namespace game_test {
 namespace {

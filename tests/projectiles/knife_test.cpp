@@ -1,7 +1,7 @@
 // The knife: it turns with its flight, and its first decisive contact sticks
 // it, stops it, cuts a rope or kills; TNT swallows it without going off.
 #include "projectiles/KNIFE.h"
-#include "shot_fixture.h"
+#include "game/shot_fixture.h"
 
 namespace game_test {
 namespace {

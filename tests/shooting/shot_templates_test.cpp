@@ -2,7 +2,7 @@
 // bomb template without its bomb, a balloon without its balloon or an ultra
 // knife without a knife or arrow is refused when the level loads, naming the
 // file, the object and the field, instead of a release that fires nothing.
-#include "game_fixture.h"
+#include "game/game_fixture.h"
 #include "platform/core/scene.h"
 
 namespace game_test {

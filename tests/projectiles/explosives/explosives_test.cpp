@@ -1,7 +1,7 @@
 // Bombs and TNT: the fuse, the blast through its trigger area, chains of
 // crates, and what a blast does to enemies, allies and live bombs.
+#include "game/shot_fixture.h"
 #include "projectiles/explosives/RotateBombTImer.h"
-#include "shot_fixture.h"
 
 namespace game_test {
 namespace {
