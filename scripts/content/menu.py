@@ -1,10 +1,29 @@
-"""The title screen "MainMenu" (build index 0): first-run defaults, hearts and
-gold, and a play button into the first level, until the real menu is built."""
-from kit import *
-from hud import gold_display, heart_display, overlay, panel, WHITE, DARK
+"""The main menu "MainMenu" (build index 0): the title screen with new play,
+the stored hearts, gold and stars and the reward buttons; the level selection
+with its strip of six acts, their level grids and star tracks; and the
+windows on top (daily reward, no hearts, exit, loading).
 
-MENU = ref("MenuUi", "MenuPlay")
+Canvases, bottom to top: MenuUi 10, LevelSelectionUi 20, ExitUI 30,
+DailyWindow 35, NoHearts 40, LoadingUi 50. Every window starts hidden; the
+MainMenu behaviour shows them."""
+from kit import *
+from hud import gold_display, heart_display, overlay, WHITE, DARK, GOLD
+
+MENU = ref("MainMenu", "MainMenu")
 FIGURE = 2.4  # the decorative figures are drawn larger than in a level
+
+ACTS = ["Green Meadows", "Autumn Woods", "Sunset Canyon", "Frozen Peaks", "Moonlit Night",
+        "Fire Mountain"]
+PAGE = 1920          # one act a page of the strip
+STRIP_H = 720
+STRIP = "LevelSelectionUi/ActStrip"
+CONTENT = STRIP + "/Content"
+GRIDS = CONTENT + "/Levels"
+
+# The gifts of the daily streak (day, hearts, stars, gold): something every
+# day, a heart every other day, a star on days 4 and 7, the week's best last.
+GIFTS = [(1, 0, 0, 50), (2, 1, 0, 0), (3, 0, 0, 100), (4, 0, 1, 0), (5, 2, 0, 100),
+         (6, 0, 0, 150), (7, 3, 2, 200)]
 
 
 def part(name, picture, pos, size, order, rot=None, color=None):
@@ -41,10 +60,10 @@ def enemy(pos):
 def world():
     ground_top = -8.5
     return [
-        obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=13.5,
+        obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=13.5, designWidth=48,
                                              backgroundColor=[0.55, 0.78, 0.95, 1])]),
         obj("Background", (0, 0, 5), [comp("SpriteRenderer", picture="Background1",
-                                           sortingOrder=-100, size=[48, 27])]),
+                                           sortingOrder=-100, size=[48, 27], coverView=True)]),
         inst("Ground", "Platform_Ground", (0, ground_top - 2.5)),
         part("Stone", "Stone", (-16, ground_top + 1.0), (4, 2.4), 5),
         archer((-16, ground_top + 2.2 + 1.22 * FIGURE)),
@@ -54,37 +73,456 @@ def world():
     ]
 
 
-def no_hearts_window():
-    ok = button("CloseNoHearts", (0, -170), MENU, "CloseNoHearts", picture="ButtonGreen", w=320,
-                h=110, label="OK")
-    return obj("NoHearts", (960, 540), [rect(1920, 1080)], [overlay(), panel("No hearts", h=560, children=[
-        obj("Heart", (0, 110), image("HeartEmpty", 170, 170)),
-        # Nothing gives hearts back yet: the notice promises no refill.
-        text("Message", (0, -20), "You need a heart to play.", size=44, w=640, color=DARK),
-        ok,
-    ])], active=False)
+# ---- small pieces
+
+def anchored(o, x, y):
+    """Keeps the object at its distance from a window edge or corner."""
+    o.setdefault("components", []).append(comp("UIAnchor", anchor=[x, y]))
+    return o
 
 
-def menu_ui():
-    play = button("Play", (960, 330), MENU, "Play", picture="ButtonGreen", w=520, h=170,
-                  children=[obj("Icon", (-170, 4), image("IconPlay", 100, 100)),
-                            text("Label", (40, 6), "Play", size=76, w=300, h=120, color=WHITE,
-                                 outline=4)])
-    return obj("MenuUi", (0, 0), [rect(1920, 1080, (0, 0)), comp("Canvas", sortingOrder=10),
-                                  comp("MenuPlay", _noHearts="MenuUi/NoHearts")], [
-        text("Title", (960, 800), "Ravelbrook", size=190, w=1400, h=240, color=[1, 0.93, 0.6, 1],
-             outline=10),
-        text("Subtitle", (960, 655), "One archer. Every shot counts.", size=54, w=1200, h=80,
-             color=WHITE, outline=4),
-        heart_display("MenuUi/Hearts", (1480, 1000)),
-        gold_display("MenuUi/Gold", (1760, 1000)),
-        play,
-        no_hearts_window(),
+def canvas(name, order, children, active=True, comps=()):
+    return obj(name, (0, 0), [rect(1920, 1080, (0, 0)), comp("Canvas", sortingOrder=order)]
+               + list(comps), children, active=active)
+
+
+def shade(alpha=0.55):
+    """Darkens whatever is behind a window, on any window shape, and takes its presses."""
+    return obj("Shade", (960, 540), image("White", 4000, 2400, color=[0.06, 0.04, 0.1, alpha],
+                                          raycast=True))
+
+
+def ribbon(title, y, w=640, size=56):
+    return obj("Ribbon", (0, y), image("Ribbon", w, 130, sliced=True),
+               [text("Title", (0, 8), title, size=size, w=w - 60, h=100, color=WHITE, outline=4)])
+
+
+def icon(name, picture, pos, size, rot=None):
+    return obj(name, pos, image(picture, size, size), rot=rot)
+
+
+def round_button(name, pos, operation, picture, target=MENU, size=120, bindings=None):
+    return button(name, pos, target, operation, picture="ButtonRound", w=size, h=size,
+                  icon=picture, bindings=bindings)
+
+
+def close_button(name, pos, operation=None, target=None, extra_comps=None):
+    binds = [{"target": target, "operation": operation}] if operation else []
+    return button(name, pos, target, operation or "", picture="ButtonRound", w=100, h=100,
+                  icon="IconClose", bindings=binds, extra_comps=extra_comps)
+
+
+def pill(name, pos, picture, label_name, value, w=230, color=WHITE, comps=()):
+    """A dark pill with an icon and a number, like the heart and gold displays."""
+    return obj(name, pos, image("PanelDark", w, 84, sliced=True) + list(comps), [
+        icon("Icon", picture, (-w / 2 + 46, 2), 72),
+        text(label_name, (26, 2), value, size=46, w=w - 100, h=76, color=color, outline=3),
     ])
 
 
+def badge(name, pos, label_name, value, active=True, w=130):
+    """A red pill for a cooldown: its label is the badge's only child."""
+    return obj(name, pos, image("Badge", w, 52, sliced=True), [
+        text(label_name, (0, 2), value, size=32, w=w - 16, h=48, color=WHITE, outline=2)],
+        active=active)
+
+
+# ---- the main panel
+
+def reward_button(name, y, reward_icon, amount, timer_name):
+    """A rewarded-ad button: a video, what it gives, and its cooldown badge."""
+    face = comp("Image", picture="ButtonYellow", imageType="Sliced")
+    return obj(name, (150, y), [rect(210, 150), face,
+                                comp("Button", onClick=[], clickSound="ClickSound")], [
+        icon("Video", "IconVideo", (-52, 14), 70),
+        icon("Reward", reward_icon, (34, 16), 70),
+        text("Amount", (54, -38), amount, size=40, w=90, h=50, color=WHITE, outline=3),
+        text("Caption", (-30, -40), "Free", size=30, w=110, h=44, color=WHITE, outline=2),
+        badge("Cooldown", (0, 86), timer_name, "12 h", active=False),
+    ])
+
+
+def menu_ui():
+    hearts = heart_display("MenuUi/TopBar/Hearts", (-10, 0))
+    # The menu's own badge below says when the next free heart comes.
+    next_heart = next(c for c in hearts["components"] if c["type"] == "NextHeart")
+    next_heart["timerText"] = None
+    hearts["children"].append(obj("Refill", (0, -66), image("Badge", 190, 48, sliced=True), [
+        icon("Heart", "HeartFull", (-62, 2), 34),
+        text("Minutes", (18, 2), "30 min", size=30, w=130, h=44, color=WHITE, outline=2)]))
+    top_bar = anchored(obj("TopBar", (1460, 1000), [rect(760, 100)], [
+        pill("Stars", (-270, 0), "StarFull", "Total", "0", w=210, color=GOLD),
+        hearts,
+        gold_display("MenuUi/TopBar/Gold", (250, 0)),
+    ]), 1, 1)
+    corner = anchored(obj("Corner", (160, 990), [rect(300, 120)], [
+        round_button("ExitButton", (-70, 0), "ExitButton", "IconExit"),
+        round_button("MoreButton", (70, 0), "MoreButton", "IconMore"),
+    ]), 0, 1)
+    rewards = anchored(obj("Rewards", (0, 0), [rect(10, 10, (0, 0))], [
+        reward_button("AddStars", 620, "StarFull", "+1", "Time"),
+        reward_button("AddHealth", 430, "HeartFull", "+2", "Time"),
+    ]), 0, 0.5)
+    play = button("NewPlayNutton", (960, 400), MENU, "NewPlayNutton", picture="ButtonGreen",
+                  w=560, h=176, children=[
+                      icon("Icon", "IconPlay", (-180, 4), 100),
+                      text("Label", (40, 6), "Play", size=80, w=320, h=120, color=WHITE,
+                           outline=4)])
+    levels = button("PlayButton", (960, 215), MENU, "PlayButton", picture="ButtonBlue", w=420,
+                    h=120, children=[
+                        icon("Icon", "StarFull", (-130, 4), 76),
+                        text("Label", (30, 6), "Levels", size=56, w=260, h=100, color=WHITE,
+                             outline=4)])
+    return canvas("MenuUi", 10, [
+        text("Title", (960, 810), "Ravelbrook", size=190, w=1400, h=240, color=[1, 0.93, 0.6, 1],
+             outline=10),
+        text("Subtitle", (960, 665), "One archer. Every shot counts.", size=54, w=1200, h=80,
+             color=WHITE, outline=4),
+        play, levels, rewards, corner, top_bar,
+    ])
+
+
+# ---- the level selection
+
+def level_button(act, i):
+    """Level button i (1..10) of an act's grid, named as the first act's; the
+    act's grid renames it. Child 0 its stars, child 1 its lock, the last its number."""
+    name = "Level%d" % i
+    path = GRIDS + "/Act(%d)/Buttons/%s" % (act, name)
+    stars = []
+    for s in range(3):
+        x = (s - 1) * 46
+        stars.append(icon("Empty%d" % (s + 1), "StarEmpty", (x, 0), 46))
+    for s in range(3):
+        x = (s - 1) * 46
+        stars.append(icon("Star%d" % (s + 1), "StarFull", (x, 0), 50))
+    row = obj("Stars", (0, -70), [rect(150, 50)], stars)
+    soon = obj("Soon", (0, 58), image("Badge", 130, 46, sliced=True), [
+        text("Label", (0, 2), "Soon", size=30, w=120, h=42, color=WHITE, outline=2)],
+        active=False)
+    x = ((i - 1) % 5 - 2) * 215
+    y = 140 if i <= 5 else -70
+    return obj(name, (x, y), [
+        rect(170, 170), comp("Image", picture="LevelButton"),
+        comp("Button", onClick=[], clickSound="ClickSound"),
+        comp("LevelUnlock"),
+        comp("StarsForLeveling", _standartStars=[ref(path + "/Stars/Star%d" % (s + 1), "Image")
+                                                 for s in range(3)]),
+        comp("ComingSoonLevel", _badge=path + "/Soon"),
+    ], [
+        row,
+        obj("Lock", (0, 0), image("LevelButtonLocked", 170, 170), active=False),
+        soon,
+        text("Name", (0, 12), str(i), size=72, w=150, h=100, color=WHITE, outline=5),
+    ])
+
+
+def star_node(act, k):
+    """Node n of the star track: three slots for stars 3n - 2 to 3n."""
+    n = (act - 1) * 10 + k
+    path = GRIDS + "/Act(%d)/Track/Node%d" % (act, k)
+    slots = [icon("Slot%d" % (s + 1), "StarEmpty", ((s - 1) * 40, 0), 42) for s in range(3)]
+    return obj("Node%d" % k, ((k - 5.5) * 138, 0), [rect(128, 52)] + [
+        comp("MetaLevelst", _useStarsButton=ref(GRIDS + "/Act(%d)/UseStars" % act, "Button"),
+             _oneLevelNumber=n, _openStar="StarFull",
+             _stars=[ref(path + "/Slot%d" % (s + 1), "Image") for s in range(3)])], slots)
+
+
+def arrow_button(name, x, to_act, facing_left):
+    """Moves to another act's grid; child 1 of its face is its lock."""
+    face = obj("Face", (0, 0), image("ButtonRound", 120, 120), [
+        icon("Chevron", "IconChevron", (0, 0), 74, rot=180 if facing_left else None),
+        icon("Lock", "IconLock", (30, -34), 60),
+    ])
+    return obj(name, (x, 40), [
+        rect(120, 120), comp("Image", picture="White", color=[1, 1, 1, 0]),
+        comp("Button", onClick=[{"target": ref(GRIDS + "/Act(%d)/%s" % (act_of(name), name),
+                                               "LevelingActive"),
+                                 "operation": "Activate", "argument": to_act}],
+             clickSound="ClickSound"),
+        comp("LevelingActive", _levels=GRIDS, _actButton=ref(CONTENT, "SwitchActButton")),
+    ], [face])
+
+
+def act_of(name):
+    return int(name[-1])
+
+
+def level_grid(act):
+    """An act's page of level buttons, its star track and the arrows to its neighbours."""
+    path = GRIDS + "/Act(%d)" % act
+    buttons = [level_button(act, i) for i in range(1, 11)]
+    kids = [
+        obj("Card", (0, 0), image("Panel", 1520, 700, sliced=True, raycast=True)),
+        ribbon("Act %d  -  %s" % (act, ACTS[act - 1]), 318, w=820, size=50),
+        obj("Buttons", (0, 0), [rect(1100, 420)], buttons),
+        obj("Track", (0, -228), [rect(1400, 60)], [
+            obj("Rail", (0, 0), image("ProgressBarBack", 1400, 14, sliced=True))] +
+            [star_node(act, k) for k in range(1, 11)]),
+        button("UseStars", (540, -300), None, "", picture="ButtonGreen", w=300, h=80,
+               bindings=[], children=[icon("Icon", "StarFull", (-96, 2), 56),
+                                      text("Label", (24, 4), "Place", size=40, w=180, h=70,
+                                           color=WHITE, outline=3)]),
+        close_button("Deactivate", (700, 300), "Deactivate", ref(GRIDS, "LevelingActive")),
+    ]
+    if act > 1:
+        kids.append(arrow_button("Back%d" % act, -860, act - 1, True))
+    if act < 6:
+        kids.append(arrow_button("Next%d" % act, 860, act + 1, False))
+    return obj("Act(%d)" % act, (PAGE * (act - 1) + PAGE / 2, 0), [
+        rect(PAGE, STRIP_H),
+        comp("UpdateLevelButton", Levels=[path + "/Buttons/Level%d" % i for i in range(1, 11)]),
+    ], kids)
+
+
+def act_cover(act):
+    """An act's cover: its landscape, its name, and how far it is to the next act."""
+    path = CONTENT + "/Act%d" % act
+    slider_path = path + "/Card/Progress"
+    caption = "Next act" if act < 6 else "Mastery"
+    card = obj("Card", (0, 0), [rect(980, 600), comp("Image", picture="Panel", imageType="Sliced"),
+                                comp("Button", onClick=[], clickSound="ClickSound")], [
+        obj("Picture", (0, 46), image("Background%d" % act, 860, 400)),
+        ribbon("Act %d" % act, 272, w=500),
+        text("Name", (0, -188), ACTS[act - 1], size=54, w=860, h=70, color=DARK),
+        obj("Progress", (0, -244), [
+            rect(380, 32), comp("Image", picture="ProgressBarBack", imageType="Sliced"),
+            comp("Slider", interactable=False, fillRect=ref(slider_path + "/Fill", "UIRect"))], [
+            obj("Fill", (-190, 0), [rect(380, 32, (0, 0.5)),
+                                    comp("Image", picture="ProgressBarFill", imageType="Sliced",
+                                         raycastTarget=False)])]),
+        text("Caption", (-320, -244), caption, size=34, w=220, h=46, color=DARK, align="Right"),
+        text("Count", (310, -244), "0/30", size=34, w=200, h=46, color=DARK, align="Left"),
+        icon("Open", "IconPlay", (350, 60), 110),
+    ])
+    first = ref(GRIDS + "/Act(%d)/Buttons/Level1" % act, "LevelUnlock")
+    locks = CONTENT + "/Locks/Act%d" % act
+    return obj("Act%d" % act, (PAGE * (act - 1) + PAGE / 2, 0), [
+        rect(980, 600),
+        comp("LevelingActs", _button=ref(path + "/Card", "Button"), _levels=GRIDS,
+             _parent="LevelSelectionUi", _lock=locks + "/Lock" if act > 1 else None,
+             _lockBack=locks + "/LockBack" if act > 1 else None,
+             _starsForOpen=30 * (act - 1), oneLevelNumber=first),
+    ], [card])
+
+
+def act_lock(act):
+    """Covers a locked act, card and grid alike, with the stars it needs."""
+    return obj("Act%d" % act, (PAGE * (act - 1) + PAGE / 2, 0), [rect(10, 10)], [
+        obj("LockBack", (0, 0), image("White", 1000, 620, color=[0.08, 0.05, 0.14, 0.78],
+                                      raycast=True)),
+        obj("Lock", (0, 30), [rect(300, 300)], [
+            text("Stars", (40, -150), str(30 * (act - 1)), size=70, w=200, h=90, color=GOLD,
+                 outline=5, align="Left"),
+            icon("Icon", "IconLock", (0, 40), 200),
+            icon("Star", "StarFull", (-40, -150), 80),
+            text("Hint", (0, -240), "Earn stars to open", size=44, w=600, h=60, color=WHITE,
+                 outline=3),
+        ]),
+    ])
+
+
+def act_strip():
+    content = obj("Content", (-PAGE / 2, 0), [
+        rect(PAGE * 6, STRIP_H, (0, 0.5)),
+        comp("SwitchActButton", originalPos=-PAGE / 2,
+             _centralsObject=[CONTENT + "/Centre%d" % a for a in range(1, 7)]),
+    ], [obj("Centre%d" % a, (PAGE * (a - 1), 0), [rect(10, 10)]) for a in range(1, 7)] +
+       [act_cover(a) for a in range(1, 7)] +
+       [obj("Levels", (0, 0), [
+           rect(PAGE * 6, STRIP_H, (0, 0.5)),
+           comp("LevelingActive", _levels=GRIDS, _actButton=ref(CONTENT, "SwitchActButton")),
+           comp("BlockSwitchAct",
+                _buttonsSwitchAct=[ref(GRIDS + "/Act(%d)/Next%d" % (a, a), "Button")
+                                   for a in range(1, 6)],
+                _buttonsBack=[ref(GRIDS + "/Act(%d)/Back%d" % (a, a), "Button")
+                              for a in range(2, 7)]),
+       ], [level_grid(a) for a in range(1, 7)], active=False)] +
+       [obj("Locks", (0, 0), [rect(10, 10)], [act_lock(a) for a in range(2, 7)])])
+    return obj("ActStrip", (960, 470), [
+        rect(PAGE, STRIP_H), comp("ScrollView", content=CONTENT, pageWidth=PAGE),
+        comp("SwitchAct", _scrollRect=ref(STRIP, "ScrollView")),
+        comp("DiactiveLeveling", _levels=GRIDS),
+        comp("StarsSlider",
+             sliders=[ref(CONTENT + "/Act%d/Card/Progress" % a, "Slider") for a in range(1, 7)],
+             sliderTexts=[ref(CONTENT + "/Act%d/Card/Count" % a, "Text") for a in range(1, 7)]),
+    ], [content])
+
+
+def act_tabs():
+    """One tab an act: its stars out of 40; a tab opens its act's level grid."""
+    tabs = []
+    for a in range(1, 7):
+        path = "LevelSelectionUi/Header/Tabs/Tab%d" % a
+        tabs.append(obj("Tab%d" % a, ((a - 3.5) * 170, 0), [
+            rect(150, 110), comp("Image", picture="ButtonRound"),
+            comp("Button", onClick=[{"target": ref(path, "LevelingActive"), "operation": "Activate",
+                                     "argument": a}], clickSound="ClickSound"),
+            comp("LevelingActive", _levels=GRIDS, _actButton=ref(CONTENT, "SwitchActButton")),
+        ], [
+            text("Number", (0, 12), str(a), size=54, w=100, h=70, color=WHITE, outline=4),
+            text("Stars", (0, -64), "0/40", size=32, w=150, h=44, color=WHITE, outline=3),
+        ]))
+    return obj("Tabs", (0, -20), [
+        rect(1000, 110),
+        comp("ActStars", star_texts=[ref("LevelSelectionUi/Header/Tabs/Tab%d/Stars" % a, "Text")
+                                     for a in range(1, 7)],
+             buttons=[ref("LevelSelectionUi/Header/Tabs/Tab%d" % a, "Button") for a in range(1, 7)]),
+    ], tabs)
+
+
+def level_selection():
+    header = anchored(obj("Header", (960, 980), [rect(1920, 160)], [
+        anchored(round_button("LevelBackButton", (-870, 10), "LevelBackButton", "IconChevron"),
+                 0, 0.5),
+        act_tabs(),
+        anchored(pill("Stars", (770, 10), "StarFull", "Total", "0", w=210, color=GOLD,
+                      comps=[comp("GlobalStars",
+                                  _globalStars=ref("LevelSelectionUi/Header/Stars/Total",
+                                                   "Text"))]), 1, 0.5),
+    ]), 0.5, 1)
+    # The back button's chevron points left.
+    header["children"][0]["children"][0]["rotation"] = 180
+    endless = anchored(button("InfiniteModeButton", (1680, 70), ref("LevelSelectionUi",
+                                                                      "LevelScelection"),
+                              "InfiniteModeButton", picture="ButtonBlue", w=380, h=110, children=[
+        icon("Icon", "IconInfinity", (-126, 4), 84),
+        text("Label", (34, 18), "Endless", size=44, w=220, h=56, color=WHITE, outline=3),
+        text("Best", (0, -26), "Best:", size=28, w=100, h=36, color=WHITE, outline=2,
+             align="Right"),
+        text("Score", (106, -26), "0", size=28, w=100, h=36, color=GOLD, outline=2, align="Left"),
+    ]), 1, 0)
+    endless["components"].append(comp("Stats", InfiniteScore=ref(
+        "LevelSelectionUi/InfiniteModeButton/Score", "Text")))
+    hint = obj("SwipeHint", (960, 62), image("SwipeHint", 120, 120, raycast=True) + [
+        comp("Intro31", FadeImage=ref("LevelSelectionUi/SwipeHint", "Image"))])
+    backdrop = obj("Backdrop", (960, 540), image("Background5", 2500, 1850,
+                                                 color=[0.5, 0.48, 0.7, 1], raycast=True) +
+                   [comp("AdaptiveBackgraund")])
+    return canvas("LevelSelectionUi", 20, [backdrop, act_strip(), header, endless, hint],
+                  active=False, comps=[comp("LevelScelection", Loading="LoadingUi")])
+
+
+# ---- windows
+
+def exit_window():
+    return canvas("ExitUI", 30, [shade(), obj("Panel", (960, 540), image(
+        "Panel", 780, 520, sliced=True, raycast=True), [
+        ribbon("Leave the game?", 250),
+        text("Message", (0, 70), "Your stars and gold are saved.\nSee you soon!", size=44,
+             w=680, h=140, color=DARK),
+        button("ExitYes", (-170, -140), MENU, "ExitYes", picture="ButtonRed", w=300, h=110,
+               label="Leave"),
+        button("ExitNo", (170, -140), MENU, "ExitNo", picture="ButtonGreen", w=300, h=110,
+               label="Stay"),
+    ])], active=False)
+
+
+def no_hearts_window():
+    """The window is the ad button's parent; its last child, the close button,
+    also closes it when the ad button is pressed."""
+    window = obj("NoHearts", (960, 540), image("White", 4000, 2400, color=[0.06, 0.04, 0.1, 0.55],
+                                               raycast=True) + [
+        comp("QuizWindow", _windowName="nohearts")], active=False, children=[
+        obj("Panel", (0, 0), image("Panel", 760, 600, sliced=True, raycast=True), [
+            ribbon("Out of hearts", 290),
+            icon("Heart", "HeartEmpty", (0, 130), 170),
+            text("Message", (0, -20), "You need a heart to play.\n"
+                 "A free heart comes every 30 minutes.", size=38, w=680, h=110, color=DARK),
+        ]),
+        button("AddNoHealth", (0, -170), None, "", picture="ButtonGreen", w=400, h=120,
+               bindings=[], children=[
+                   icon("Video", "IconVideo", (-120, 4), 76),
+                   text("Label", (20, 6), "+1", size=56, w=100, h=90, color=WHITE, outline=4),
+                   icon("Heart", "HeartFull", (110, 4), 70)]),
+        close_button("Close", (330, 250), extra_comps=[comp("CloseThisWindow")]),
+    ])
+    return canvas("NoHeartsUi", 40, [window])
+
+
+def gift_card(day, heal, stars, gold, i):
+    path = "DailyWindow/Panel/Gifts/Day%d" % day
+    lines = []
+    if heal:
+        lines.append(("HeartFull", "+%d" % heal))
+    if stars:
+        lines.append(("StarFull", "+%d" % stars))
+    if gold:
+        lines.append(("Coin", "+%d" % gold))
+    rewards = []
+    for j, (pic, amount) in enumerate(lines):
+        y = -60 - j * 46
+        rewards += [icon("Icon%d" % j, pic, (-36, y), 40),
+                    text("Amount%d" % j, (22, y), amount, size=34, w=90, h=44, color=DARK,
+                         align="Left")]
+    return obj("Day%d" % day, ((i - 3) * 192, -10), [
+        rect(176, 280),
+        comp("AddGift", _day=day, _heal=heal, _stars=stars, _gold=gold, _light=path + "/Today",
+             _shadow=path + "/Collected"),
+    ], [
+        obj("Today", (0, 10), image("Rays", 300, 300), active=False),
+        obj("Face", (0, 0), image("Panel", 176, 280, sliced=True)),
+        text("Day", (0, 104), "Day %d" % day, size=34, w=160, h=44, color=DARK),
+        icon("Gift", "Gift", (0, 30), 104 if day < 7 else 124),
+    ] + rewards + [
+        obj("Collected", (0, 0), image("White", 150, 250, color=[0.1, 0.07, 0.2, 0.55]), [
+            icon("Check", "IconCheck", (0, 20), 90)], active=False),
+    ])
+
+
+def daily_window():
+    return canvas("DailyWindow", 35, [
+        shade(0.6),
+        obj("Panel", (960, 540), image("Panel", 1500, 640, sliced=True, raycast=True), [
+            ribbon("Daily reward", 300, w=700),
+            text("Message", (0, 210), "Come back every day: the gifts grow!", size=40, w=1200,
+                 h=60, color=DARK),
+            obj("Gifts", (0, 0), [rect(1400, 290)],
+                [gift_card(d, h, s, g, i) for i, (d, h, s, g) in enumerate(GIFTS)]),
+            button("CloseWindow", (0, -240), ref("DailyWindow", "CloseThisWIndow"),
+                   "CloseWindow", picture="ButtonGreen", w=340, h=110, label="Collect"),
+        ]),
+    ], active=False, comps=[comp("CloseThisWIndow"), comp("QuizWindow", _windowName="daily")])
+
+
+def loading_screen():
+    return canvas("LoadingUi", 50, [
+        obj("Backdrop", (960, 540), image("White", 4000, 2400, color=[0.08, 0.06, 0.16, 1],
+                                          raycast=True)),
+        icon("Icon", "IconInfinity", (960, 600), 220),
+        text("Label", (960, 420), "Loading...", size=72, w=800, h=100, color=WHITE, outline=4),
+    ], active=False, comps=[comp("Loading")])
+
+
+def behaviours():
+    """The menu's behaviours, and a place for the main-menu interstitial."""
+    return [
+        obj("MainMenu", (0, 0), [
+            comp("MainMenu", MenuUi="MenuUi", LevelSelectionUi="LevelSelectionUi",
+                 ExitUI="ExitUI", Loading="LoadingUi", _noHearts="NoHeartsUi/NoHearts",
+                 _dailyWindow="DailyWindow", _levels=GRIDS,
+                 _switchAct=ref(CONTENT, "SwitchActButton")),
+            comp("FirstOpen"),
+            comp("MainMenuStars",
+                 _addStars=ref("MenuUi/Rewards/AddStars", "Button"),
+                 _addHealth=ref("MenuUi/Rewards/AddHealth", "Button"),
+                 _addNoHealth=ref("NoHeartsUi/NoHearts/AddNoHealth", "Button"),
+                 _textStars=ref("MenuUi/TopBar/Stars/Total", "Text"),
+                 _rewardedADS=ref("MainMenu", "RewardedADS"),
+                 _textTimer=ref("MenuUi/Rewards/AddStars/Cooldown/Time", "Text"),
+                 _textTimerHealth=ref("MenuUi/Rewards/AddHealth/Cooldown/Time", "Text"),
+                 _textDayTimerHealth=ref("MenuUi/TopBar/Hearts/Refill/Minutes", "Text")),
+            comp("RewardedADS"),
+        ]),
+        # The main-menu interstitial (requested by a level's Home button) is
+        # shown from here once the ads SDK joins the game.
+        obj("Interstitial", (0, 0)),
+    ]
+
+
 def build():
-    objects = world() + [obj("FirstOpen", (0, 0), [comp("FirstOpen")]), menu_ui()]
+    objects = world() + behaviours() + [menu_ui(), level_selection(), exit_window(),
+                                        daily_window(), no_hearts_window(), loading_screen()]
     write("scenes", "MainMenu", {"objects": objects})
 
 

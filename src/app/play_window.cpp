@@ -9,6 +9,8 @@
 #include "app/game_host.h"
 #include "game/shared_words.h"
 #include "platform/audio/audio_source.h"
+#include "platform/device/app_config.h"
+#include "platform/device/link_opener.h"
 #include "platform/input/input.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/render_system.h"
@@ -16,6 +18,7 @@
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_log.h"
+#include "platform/sdl/sdl_link.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -68,6 +71,9 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     AudioSource::setOutput(&audio);
     // The back end's diagnostics join the debug log (and its file) from here on.
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
+    // In the window, links open in the browser and the user's settings count.
+    LinkOpener::setHandler(openUrlWithSystem);
+    AppConfig::shared().setSources({}, AppConfig::defaultUserFile());
 
     const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
     if (!rt.loadSceneNow(start, &error)) {

@@ -1,7 +1,6 @@
 // Icons, stars, hearts and coins in canvas pixels. Symbol icons are white with
 // a dark outline so they read on any button; object icons are in colour.
 #include <cmath>
-#include <functional>
 
 #include "art/picture_groups.h"
 #include "art/picture_kit.h"
@@ -12,54 +11,26 @@ namespace {
 
 using namespace palette;
 
-constexpr float kIconOutline = 6;
-
-// A glyph as a mask for a given outward growth.
-using Glyph = std::function<Mask(float grow)>;
-
-Edge grown(float g) {
-    Edge e;
-    e.grow = g;
-    return e;
-}
-
-// A polygon with its outline pushed out by `grow` and its corners rounded by `round`.
-Mask softPolygon(const std::vector<Vec2>& pts, float grow, float round = 4) {
-    return Mask::unite(polygon(pts), polyline(pts, 2 * (grow + round), true));
-}
-
-// White symbol, ink outline, soft drop shadow.
-Image symbol(const Glyph& glyph, int size = 96) {
-    Image img(size, size);
-    Painter p(img);
-    const Mask outline = glyph(kIconOutline);
-    p.shadow(outline, {0, 4}, 5, withAlpha(kInk, 0.35f));
-    p.fill(outline, kInk);
-    const Mask body = glyph(0);
-    p.fill(body, Paint::linear({0, 10}, {0, float(size) - 10}, kWhite, hex(0xdfe8f2)));
-    return img;
-}
-
 Image pauseIcon() {
-    return symbol([](float g) {
-        return Mask::unite(roundRect({34, 48}, {9, 27}, 5, 0, grown(g)),
-                           roundRect({62, 48}, {9, 27}, 5, 0, grown(g)));
+    return symbolIcon([](float g) {
+        return Mask::unite(roundRect({34, 48}, {9, 27}, 5, 0, grownEdge(g)),
+                           roundRect({62, 48}, {9, 27}, 5, 0, grownEdge(g)));
     });
 }
 
 Image playIcon() {
-    return symbol([](float g) { return softPolygon({{34, 22}, {74, 48}, {34, 74}}, g); });
+    return symbolIcon([](float g) { return softPolygon({{34, 22}, {74, 48}, {34, 74}}, g); });
 }
 
 Image nextIcon() {
-    return symbol([](float g) {
+    return symbolIcon([](float g) {
         return Mask::unite(softPolygon({{24, 24}, {58, 48}, {24, 72}}, g),
-                           roundRect({68, 48}, {6, 24}, 4, 0, grown(g)));
+                           roundRect({68, 48}, {6, 24}, 4, 0, grownEdge(g)));
     });
 }
 
 Image restartIcon() {
-    return symbol([](float g) {
+    return symbolIcon([](float g) {
         const Vec2 c{48, 50};
         const auto arc = arcPoints(c, 24, 24, -50, 230, 28);
         const Vec2 end = arc.front();
@@ -71,9 +42,9 @@ Image restartIcon() {
 }
 
 Image homeIcon() {
-    return symbol([](float g) {
+    return symbolIcon([](float g) {
         const Mask roof = softPolygon({{48, 16}, {82, 46}, {14, 46}}, g);
-        const Mask body = roundRect({48, 60}, {22, 18}, 3, 0, grown(g));
+        const Mask body = roundRect({48, 60}, {22, 18}, 3, 0, grownEdge(g));
         const Mask house = Mask::unite(roof, body);
         if (g > 0) return house;
         return Mask::subtract(house, roundRect({48, 68}, {7, 11}, 3));
@@ -81,23 +52,23 @@ Image homeIcon() {
 }
 
 Image closeIcon() {
-    return symbol([](float g) {
-        return Mask::unite(capsule({27, 27}, {69, 69}, 9, grown(g)),
-                           capsule({69, 27}, {27, 69}, 9, grown(g)));
+    return symbolIcon([](float g) {
+        return Mask::unite(capsule({27, 27}, {69, 69}, 9, grownEdge(g)),
+                           capsule({69, 27}, {27, 69}, 9, grownEdge(g)));
     });
 }
 
 Image shareIcon() {
-    return symbol([](float g) {
+    return symbolIcon([](float g) {
         const Vec2 a{66, 26}, b{30, 48}, c{66, 70};
-        Mask m = Mask::unite(capsule(a, b, 4.5f, grown(g)), capsule(b, c, 4.5f, grown(g)));
-        for (const Vec2 q : {a, b, c}) m = Mask::unite(m, circle(q, 12, grown(g)));
+        Mask m = Mask::unite(capsule(a, b, 4.5f, grownEdge(g)), capsule(b, c, 4.5f, grownEdge(g)));
+        for (const Vec2 q : {a, b, c}) m = Mask::unite(m, circle(q, 12, grownEdge(g)));
         return m;
     });
 }
 
 Image soundIcon() {
-    return symbol([](float g) {
+    return symbolIcon([](float g) {
         Mask m = softPolygon({{18, 38}, {32, 38}, {50, 22}, {50, 74}, {32, 58}, {18, 58}}, g, 3);
         m = Mask::unite(m, polyline(arcPoints({52, 48}, 14, 14, -45, 45, 10), 7 + 2 * g));
         m = Mask::unite(m, polyline(arcPoints({52, 48}, 27, 27, -48, 48, 14), 7 + 2 * g));
@@ -138,7 +109,7 @@ Image star(int size, bool full) {
 }
 
 Mask heartShape(Vec2 c, float r, float grow) {
-    const Edge e = grown(grow);
+    const Edge e = grownEdge(grow);
     const Mask lobes = Mask::unite(circle(c + Vec2{-r * 0.48f, -r * 0.2f}, r * 0.52f, e),
                                    circle(c + Vec2{r * 0.48f, -r * 0.2f}, r * 0.52f, e));
     const std::vector<Vec2> tip{c + Vec2{-r * 0.95f, 0}, c + Vec2{r * 0.95f, 0},

@@ -12,5 +12,6 @@ void registerEffectPictures(PictureLibrary& lib);      // dots, markers, bursts
 void registerInterfacePictures(PictureLibrary& lib);   // panels, buttons, bars
 void registerIconPictures(PictureLibrary& lib);        // icons, stars, hearts, coins
 void registerBackgroundPictures(PictureLibrary& lib);  // the six act landscapes
+void registerMenuPictures(PictureLibrary& lib);        // menu symbols, gifts, badges
 
 }  // namespace rb::art

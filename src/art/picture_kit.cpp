@@ -71,4 +71,26 @@ void highlight(Painter& p, Vec2 c, float rx, float ry, float alpha, float degree
     p.ellipse(c, rx, ry, withAlpha(palette::kWhite, alpha), degrees, Edge{1.5f, 0, 0});
 }
 
+Edge grownEdge(float g) {
+    Edge e;
+    e.grow = g;
+    return e;
+}
+
+Mask softPolygon(const std::vector<Vec2>& pts, float grow, float round) {
+    return Mask::unite(polygon(pts), polyline(pts, 2 * (grow + round), true));
+}
+
+Image symbolIcon(const Glyph& glyph, int size) {
+    constexpr float kIconOutline = 6;
+    Image img(size, size);
+    Painter p(img);
+    const Mask outline = glyph(kIconOutline);
+    p.shadow(outline, {0, 4}, 5, withAlpha(palette::kInk, 0.35f));
+    p.fill(outline, palette::kInk);
+    const Mask body = glyph(0);
+    p.fill(body, Paint::linear({0, 10}, {0, float(size) - 10}, palette::kWhite, hex(0xdfe8f2)));
+    return img;
+}
+
 }  // namespace rb::art

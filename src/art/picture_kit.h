@@ -2,7 +2,9 @@
 // What the picture groups share: sizes, registration, and a few drawing idioms
 // of the game's look (dark outline behind, shaded fill, soft highlight).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "art/painter.h"
 #include "art/palette.h"
@@ -52,5 +54,16 @@ Paint stoneSpeckle(Color base, std::uint32_t seed, float amount = 1, int period 
 void shadeInside(Painter& p, const Mask& shape, Vec2 lightOffset, float blur, Color color);
 // A soft white highlight ellipse.
 void highlight(Painter& p, Vec2 c, float rx, float ry, float alpha = 0.6f, float degrees = 0);
+
+// ---- symbol icons: white glyphs with a dark outline, readable on any button
+
+// An edge pushed outwards by g pixels.
+Edge grownEdge(float g);
+// A polygon with its outline pushed out by `grow` and its corners rounded by `round`.
+Mask softPolygon(const std::vector<Vec2>& pts, float grow, float round = 4);
+// A glyph as a mask for a given outward growth.
+using Glyph = std::function<Mask(float grow)>;
+// The glyph in white with an ink outline and a soft drop shadow, size x size pixels.
+Image symbolIcon(const Glyph& glyph, int size = 96);
 
 }  // namespace rb::art

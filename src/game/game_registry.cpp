@@ -1,5 +1,6 @@
 #include "game/game_registry.h"
 
+#include "ads/RewardedADS.h"
 #include "demo/demo_spawner.h"
 #include "level/GameManager.h"
 #include "level/MyScriptableObjectClass.h"
@@ -15,9 +16,31 @@
 #include "level/hud/ShotButtonState.h"
 #include "level/hud/StarsForLeveling.h"
 #include "level/hud/UpdateLevelButton.h"
+#include "progress/acts/ActStars.h"
+#include "progress/acts/BlockSwitchAct.h"
+#include "progress/acts/DiactiveLeveling.h"
+#include "progress/acts/GlobalStars.h"
+#include "progress/acts/LevelingActive.h"
+#include "progress/acts/LevelingActs.h"
+#include "progress/acts/StarsSlider.h"
+#include "progress/acts/SwitchAct.h"
+#include "progress/acts/SwitchActButton.h"
 #include "progress/menus/ComingSoon.h"
 #include "progress/menus/FirstOpen.h"
-#include "progress/menus/MenuPlay.h"
+#include "progress/menus/Loading.h"
+#include "progress/menus/MainMenu.h"
+#include "progress/rewards/AddGift.h"
+#include "progress/rewards/MainMenuStars.h"
+#include "progress/selection/ComingSoonLevel.h"
+#include "progress/selection/LevelScelection.h"
+#include "progress/selection/LevelUnlock.h"
+#include "progress/selection/MetaLevelst.h"
+#include "progress/widgets/AdaptiveBackgraund.h"
+#include "progress/widgets/CloseThisWIndow.h"
+#include "progress/widgets/CloseThisWindow.h"
+#include "progress/widgets/Intro31.h"
+#include "progress/widgets/QuizWindow.h"
+#include "progress/widgets/Stats.h"
 #include "projectiles/Arrow2.h"
 #include "projectiles/ArrowScript.h"
 #include "projectiles/ArrowShoot.h"
@@ -73,8 +96,32 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<LossReason>("LossReason");
     types.add<ShotButtonState>("ShotButtonState");
     // Progress and menus.
+    types.add<MainMenu>("MainMenu", [](rb::Fields& f) { f("isNoHearts", MainMenu::isNoHearts); });
     types.add<FirstOpen>("FirstOpen");
-    types.add<MenuPlay>("MenuPlay");
+    types.add<Loading>("Loading");
+    types.add<MainMenuStars>("MainMenuStars");
+    types.add<AddGift>("AddGift");
+    types.add<LevelUnlock>("LevelUnlock");
+    types.add<ComingSoonLevel>("ComingSoonLevel");
+    types.add<LevelScelection>("LevelScelection");
+    types.add<MetaLevelst>("MetaLevelst");
+    types.add<LevelingActs>("LevelingActs");
+    types.add<LevelingActive>("LevelingActive");
+    types.add<DiactiveLeveling>("DiactiveLeveling");
+    types.add<SwitchActButton>("SwitchActButton");
+    types.add<SwitchAct>("SwitchAct");
+    types.add<BlockSwitchAct>("BlockSwitchAct");
+    types.add<ActStars>("ActStars");
+    types.add<StarsSlider>("StarsSlider");
+    types.add<GlobalStars>("GlobalStars");
+    types.add<CloseThisWindow>("CloseThisWindow");
+    types.add<CloseThisWIndow>("CloseThisWIndow");
+    types.add<QuizWindow>("QuizWindow");
+    types.add<Stats>("Stats");
+    types.add<AdaptiveBackgraund>("AdaptiveBackgraund");
+    types.add<Intro31>("Intro31");
+    // Ads and rewards.
+    types.add<RewardedADS>("RewardedADS");
     // Aiming and shooting.
     types.add<TouchLine>("TouchLine");
     types.add<BowDraw>("BowDraw");

@@ -171,6 +171,18 @@ inline bool isLevel(std::string_view scene) {
     return scene.size() > 5 && scene.starts_with("Level") &&
            scene.find_first_not_of("0123456789", 5) == std::string_view::npos;
 }
+// Levels 1 to 60, ten to an act: act k holds levels 10k - 9 to 10k.
+inline constexpr int kLevelCount = 60;
+inline constexpr int kLevelsPerAct = 10;
+inline constexpr int kActCount = kLevelCount / kLevelsPerAct;
+inline int actOf(int level) {
+    return (level - 1) / kLevelsPerAct + 1;
+}
+// Stars that open act k: 30 for each act before it.
+inline constexpr int kStarsPerAct = 30;
+inline int starsToOpenAct(int act) {
+    return kStarsPerAct * (act - 1);
+}
 // The scene name of level N.
 inline std::string level(int n) {
     return "Level" + std::to_string(n);

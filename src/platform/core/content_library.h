@@ -46,6 +46,10 @@ public:
     // Registers a template built in code or JSON text under a name.
     GameObject* addTemplate(const std::string& name, const Json& object, std::string& error);
     Asset* findAsset(const std::string& name, std::string& error);
+    // Whether a scene of the build list places a component of this type, on
+    // any of its objects or inside a template it places. Read from disk once
+    // per scene and type; a scene that cannot be read places none.
+    bool sceneUses(const std::string& scene, const std::string& componentType);
     // A copy of an object's whole hierarchy, not yet in any scene. References
     // into the original's hierarchy point into the copy; others are kept.
     std::shared_ptr<GameObject> clone(const GameObject& original);
@@ -66,6 +70,7 @@ private:
     std::map<std::string, std::shared_ptr<GameObject>> templates_;
     std::map<std::string, bool> loadingTemplates_;
     std::map<std::string, std::shared_ptr<Asset>> assets_;
+    std::map<std::pair<std::string, std::string>, bool> surveyed_;  // (scene, type)
 };
 
 }  // namespace rb

@@ -116,11 +116,16 @@ public:
         path_.pop_back();
     }
 
-    // A named operation with no arguments (delayed calls, button bindings).
+    // A named operation (delayed calls, button bindings). It takes no
+    // argument, or one whole number that a button binding gives it
+    // ("argument" in content).
     template <class F>
     void operation(const char* name, F&& fn) {
-        if (mode_ == Mode::FindOperation && !found_ && wanted_ == name)
+        if (mode_ != Mode::FindOperation || found_ || foundWithNumber_ || wanted_ != name) return;
+        if constexpr (std::is_invocable_v<F>)
             found_ = std::function<void()>(std::forward<F>(fn));
+        else
+            foundWithNumber_ = std::function<void(int)>(std::forward<F>(fn));
     }
 
     Mode mode() const { return mode_; }
@@ -128,6 +133,7 @@ public:
     bool namesEnums = false;
     RefCodec* codec() const { return codec_; }
     const std::function<void()>& found() const { return found_; }
+    const std::function<void(int)>& foundWithNumber() const { return foundWithNumber_; }
 
     // Errors of a load, each naming its field path ("_sellButtons[0]._money: ...").
     const std::vector<std::string>& errors() const { return errors_; }
@@ -145,6 +151,7 @@ private:
     RefCodec* codec_;
     std::string_view wanted_;
     std::function<void()> found_;
+    std::function<void(int)> foundWithNumber_;
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
     std::size_t matched_ = 0;

@@ -79,6 +79,7 @@ void Input::startFrame() {
     pressed_ = false;
     released_ = false;
     keys_.clear();
+    wheel_ = 0;
     lastFramePosition_ = position_;
 
     std::erase_if(fingers_, [](const Finger& f) { return f.ended; });
@@ -146,6 +147,9 @@ void Input::apply(const InputEvent& e) {
             return;
         case InputEvent::Kind::Key:
             keys_.push_back(e.key);
+            return;
+        case InputEvent::Kind::Wheel:
+            wheel_ += e.pos.x;
             return;
         case InputEvent::Kind::Resize:
             if (e.pos.x >= 1 && e.pos.y >= 1)

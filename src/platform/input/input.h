@@ -60,6 +60,9 @@ public:
 
     // A key by its name ("Escape", "A", "F11"; letters in either case) this frame.
     bool keyPressed(std::string_view name) const;
+    // Mouse-wheel notches turned this frame; positive scrolls towards the end
+    // (down, or right).
+    float wheelNotches() const { return wheel_; }
 
     // ---- taps. Returns an id for removeTapResolver.
     int addTapResolver(TapResolver resolver);
@@ -107,6 +110,7 @@ private:
     std::vector<Finger> fingers_;  // fingers other than the primary one
     std::vector<Touch> touches_;
     std::vector<std::string> keys_;
+    float wheel_ = 0;
 
     struct Resolver {
         int id;

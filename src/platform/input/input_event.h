@@ -15,6 +15,7 @@ struct InputEvent {
         TouchMove,
         TouchUp,
         Key,     // a key pressed; key holds its name ("Escape", "G", "F11")
+        Wheel,   // the mouse wheel turned; pos.x holds notches, positive towards the end
         Resize,  // the window's drawable size changed; pos holds (w, h)
         Quit,
     };

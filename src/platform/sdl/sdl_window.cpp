@@ -201,6 +201,14 @@ void SdlWindow::translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Turning the wheel towards the user (or to the right) moves on.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            const float notches = (e.wheel.preciseX - e.wheel.preciseY) * flip;
+            if (notches != 0) out.push_back({Kind::Wheel, {notches, 0}, 0, {}});
+            break;
+        }
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             std::string name = keyName(e.key.keysym.sym);

@@ -14,16 +14,21 @@ Button::SoundPlayer& soundPlayer() {
     return player;
 }
 
-std::function<void()> findOperation(Component& c, const std::string& name) {
-    Fields f(name);
+// The operation as a call of no arguments; one that takes a number gets the
+// binding's argument.
+std::function<void()> findOperation(Component& c, const ButtonBinding& b) {
+    Fields f(b.operation);
     c.reflect(f);
-    return f.found();
+    if (f.found()) return f.found();
+    if (f.foundWithNumber()) return [op = f.foundWithNumber(), n = b.argument] { op(n); };
+    return {};
 }
 }  // namespace
 
 void ButtonBinding::reflect(Fields& f) {
     f("target", target);
     f("operation", operation);
+    f("argument", argument);
 }
 
 void Button::reflect(Fields& f) {
@@ -53,12 +58,12 @@ void Button::runBinding(const ButtonBinding& b) {
     Object* target = b.target.get();
     std::function<void()> op;
     if (auto* c = dynamic_cast<Component*>(target)) {
-        op = findOperation(*c, b.operation);
+        op = findOperation(*c, b);
     } else if (auto* o = dynamic_cast<GameObject*>(target)) {
         const std::vector<std::shared_ptr<Component>> components = o->components();
         for (const auto& comp : components) {
             if (comp->destroyed()) continue;
-            if ((op = findOperation(*comp, b.operation))) break;
+            if ((op = findOperation(*comp, b))) break;
         }
     }
     if (op) {

@@ -4,8 +4,9 @@
 //
 // Designer bindings ("onClick": [{"target": REF, "operation": "Restart"}])
 // name an operation that the target declares in reflect(); a target that is
-// an object means the first of its components that declares it. Run-time
-// listeners come after the bindings.
+// an object means the first of its components that declares it. An operation
+// that takes a whole number gets the binding's "argument" (0 when not given).
+// Run-time listeners come after the bindings.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace rb {
 struct ButtonBinding {
     Ref<Object> target;  // an object or a component
     std::string operation;
+    int argument = 0;
     void reflect(Fields& f);
 };
 

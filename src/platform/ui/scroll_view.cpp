@@ -14,6 +14,7 @@ void ScrollView::reflect(Fields& f) {
     f("inertia", inertia);
     f("decelerationRate", decelerationRate);
     f("clip", clip);
+    f("pageWidth", pageWidth);
 }
 
 bool ScrollView::extent(Extent& e) const {
@@ -45,6 +46,7 @@ void ScrollView::setHorizontalNormalizedPosition(float n) {
     Extent e;
     if (!extent(e)) return;
     velocity_ = 0;
+    settling_ = false;
     const float slack = std::max(e.slack(), 0.0f);
     moveContentLeftTo(e, e.viewLeft - clamp01(n) * slack);
 }
@@ -58,6 +60,10 @@ void ScrollView::scrollBy(float dx) {
 }
 
 void ScrollView::glide(float seconds) {
+    if (settling_) {
+        settle(seconds);
+        return;
+    }
     if (velocity_ == 0 || seconds <= 0) return;
     Extent e;
     if (!inertia || !extent(e)) {
@@ -70,6 +76,65 @@ void ScrollView::glide(float seconds) {
     velocity_ *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), seconds);
     // Stopped at an end, or slow enough to be still.
     if (left == lo || left == hi || std::abs(velocity_) < 1) velocity_ = 0;
+    moveContentLeftTo(e, left);
+}
+
+}  // namespace rb
+
+namespace rb {
+
+int ScrollView::page() const {
+    Extent e;
+    if (pageWidth <= 0 || !extent(e)) return 0;
+    return static_cast<int>(std::lround((e.viewLeft - e.contentLeft) / pageWidth));
+}
+
+void ScrollView::glideToPage(int p) {
+    Extent e;
+    if (pageWidth <= 0 || !extent(e)) return;
+    const float slack = std::max(e.slack(), 0.0f);
+    settleOffset_ = std::clamp(static_cast<float>(p) * pageWidth, 0.0f, slack);
+    velocity_ = 0;
+    settling_ = true;
+}
+
+void ScrollView::released() {
+    Extent e;
+    if (pageWidth <= 0 || !extent(e)) return;
+    const float at = (e.viewLeft - e.contentLeft) / pageWidth;
+    // A flick turns at least one page; a slow drag settles on the nearest.
+    constexpr float kFlick = 400;  // canvas units a second
+    int p = static_cast<int>(std::lround(at));
+    if (velocity_ < -kFlick) p = static_cast<int>(std::floor(at)) + 1;
+    if (velocity_ > kFlick) p = static_cast<int>(std::ceil(at)) - 1;
+    glideToPage(p);
+}
+
+void ScrollView::wheel(float notches) {
+    if (notches == 0) return;
+    if (pageWidth <= 0) {
+        velocity_ = 0;
+        scrollBy(-notches * 160);
+        return;
+    }
+    // Notches of one turn add up while the view is still settling.
+    const float from = settling_ ? settleOffset_ / pageWidth : static_cast<float>(page());
+    glideToPage(static_cast<int>(std::lround(from + notches)));
+}
+
+void ScrollView::settle(float seconds) {
+    Extent e;
+    if (!extent(e)) {
+        settling_ = false;
+        return;
+    }
+    const float target = e.viewLeft - settleOffset_;
+    const float k = 1 - std::exp(-14 * std::max(seconds, 0.0f));
+    float left = e.contentLeft + (target - e.contentLeft) * k;
+    if (std::abs(target - left) < 0.5f) {
+        left = target;
+        settling_ = false;
+    }
     moveContentLeftTo(e, left);
 }
 

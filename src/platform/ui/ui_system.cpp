@@ -97,9 +97,11 @@ void UISystem::beginFrame() {
         ScrollView* view = v.get();
         if (!live(view)) return true;
         view->glide(seconds);
-        return view->velocity() == 0;
+        return !view->moving();
     });
 
+    if (const float notches = input_.wheelNotches(); notches != 0)
+        wheel(input_.pointerPosition(), notches);
     if (input_.pointerPressed()) press(input_.pointerPressPosition());
     if (input_.pointerHeld() || input_.pointerReleased()) drag(input_.pointerPosition(), seconds);
     if (input_.pointerReleased()) release(input_.pointerPosition());
@@ -196,13 +198,32 @@ bool UISystem::clickable(Button* b, Vec2 screen) {
 void UISystem::release(Vec2 screen) {
     Button* clicked = nullptr;
     if (Button* b = pressed_.get(); clickable(b, screen)) clicked = b;
-    if (ScrollView* v = scroll_.get(); scrolling_ && live(v) && v->inertia && v->velocity() != 0)
-        gliding_.push_back(Ref<ScrollView>(v));
+    ScrollView* v = scroll_.get();
+    if (scrolling_ && live(v) && v->pageWidth > 0) v->released();
+    if (scrolling_ && live(v) && (v->pageWidth > 0 || (v->inertia && v->velocity() != 0)))
+        glideOn(*v);
     else if (v)
         v->setVelocity(0);
     releaseAll();
     // Last: a click may load a scene or destroy the button.
     if (clicked) clicked->click();
+}
+
+// The wheel scrolls the scroll view under the pointer.
+void UISystem::wheel(Vec2 screen, float notches) {
+    GameObject* o = hitTest(screen);
+    for (; o; o = o->parent())
+        if (ScrollView* v = o->getComponent<ScrollView>(); live(v)) {
+            v->wheel(notches);
+            if (v->moving()) glideOn(*v);
+            return;
+        }
+}
+
+void UISystem::glideOn(ScrollView& v) {
+    for (const Ref<ScrollView>& g : gliding_)
+        if (g.get() == &v) return;
+    gliding_.push_back(Ref<ScrollView>(&v));
 }
 
 void UISystem::releaseAll() {

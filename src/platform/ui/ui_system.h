@@ -1,7 +1,8 @@
 #pragma once
 // Runs the UI: hit tests the primary pointer against the widgets, presses
-// and clicks buttons, drags sliders and scroll views, answers Input's tap
-// question for UI objects, and draws every active canvas.
+// and clicks buttons, drags sliders and scroll views (and turns scroll views
+// with the mouse wheel), answers Input's tap question for UI objects, and
+// draws every active canvas.
 //
 // The UI reads the pointer after Input has applied the frame's events: its
 // beginFrame asks Input to update first, so the order in which the two were
@@ -73,6 +74,8 @@ private:
     void press(Vec2 screen);
     void drag(Vec2 screen, float seconds);
     void release(Vec2 screen);
+    void wheel(Vec2 screen, float notches);
+    void glideOn(ScrollView& v);
     bool clickable(Button* b, Vec2 screen);
     void releaseAll();
 

@@ -5,7 +5,8 @@
 
 class ComingSoon : public rb::Behaviour {
 public:
-    const char* typeName() const override { return "ComingSoon"; }
+    static constexpr const char* kTypeName = "ComingSoon";
+    const char* typeName() const override { return kTypeName; }
     void reflect(rb::Fields& f) override;
 
     void HomeButton();
