@@ -8,6 +8,9 @@ operations, registered types and enumeration values are the game's own and
 may coincide with a word; pictures (src/art/) are content names. Comments are
 not code.
 
+Nor may a behaviour's registered name appear as a literal outside its
+registration and its typeName(): another behaviour is found by its C++ type.
+
 Prints each stray literal as FILE:LINE and exits 1 if there is one.
 Usage: scripts/check_shared_words.py [SRC_DIR]"""
 import os
@@ -16,8 +19,10 @@ import sys
 
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 # Lines that declare the game's own names: fields, operations, types, enum values.
-OWN_NAMES = re.compile(r'\bf\("|\.operation\("|\.add<|typeName\(\)|std::array\{')
+OWN_NAMES = re.compile(r'\bf\("|\.operation\("|\.add<|typeName\(\) const|kTypeName\s*=|std::array\{')
 HEADER = "game/shared_words.h"
+REGISTRY = "game/game_registry.cpp"
+REGISTERED = re.compile(r'\.add<[^>]+>\("([^"]+)"')
 
 
 def code_lines(text):
@@ -31,8 +36,14 @@ def words(src):
         return {w for line in code_lines(f.read()) for w in LITERAL.findall(line) if w}
 
 
+def registered_names(src):
+    with open(os.path.join(src, REGISTRY), encoding="utf-8") as f:
+        return set(REGISTERED.findall(f.read()))
+
+
 def check(src):
     shared = words(src)
+    types = registered_names(src)
     problems = []
     for folder, _, files in os.walk(src):
         for name in sorted(files):
@@ -51,6 +62,9 @@ def check(src):
                     if word in shared:
                         problems.append('src/%s:%d: "%s" is a shared word: use its name from %s'
                                         % (rel, number, word, HEADER))
+                    elif word in types:
+                        problems.append('src/%s:%d: "%s" names a behaviour: find it by its C++ '
+                                        'type' % (rel, number, word))
     return problems
 
 
@@ -61,7 +75,8 @@ def main(args):
     for p in problems:
         print(p)
     if problems:
-        print("%d shared word(s) spelt outside src/%s" % (len(problems), HEADER))
+        print("%d literal(s) spell a shared word or a behaviour's name (see scripts/%s)" %
+              (len(problems), os.path.basename(__file__)))
         return 1
     print("shared words: each is spelt once, in src/%s" % HEADER)
     return 0

@@ -12,7 +12,7 @@
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
 #include "game/shared_words.h"
-#include "platform/core/component_types.h"
+#include "level/GameManager.h"
 
 namespace rb {
 
@@ -26,12 +26,7 @@ double secondsOf(std::chrono::steady_clock::duration d) {
 }
 
 bool hasLevelState(Runtime& rt) {
-    bool found = false;
-    rt.forEachActiveObject([&](GameObject& o) {
-        found = ComponentTypes::shared().findOn(o, "GameManager") != nullptr;
-        return !found;
-    });
-    return found;
+    return rt.findObjectOfType<GameManager>() != nullptr;
 }
 
 // Swallows what the scenario runner prints.

@@ -10,6 +10,7 @@
 #include "platform/core/runtime.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/hinge_joint2d.h"
+#include "projectiles/explosives/TNTScript.h"
 #include "world/EnemyScript.h"
 
 namespace {
@@ -18,18 +19,6 @@ void freeFromJoints(rb::GameObject& part) {
     std::vector<rb::HingeJoint2D*> hinges;
     part.getComponents(hinges);
     for (rb::HingeJoint2D* h : hinges) h->setEnabled(false);
-}
-
-// Sets off a TNT crate through its declared field, so the spike ball needs no
-// knowledge of the explosive's class.
-void setExplode(rb::GameObject& crate) {
-    for (const auto& c : crate.components()) {
-        if (c->destroyed() || std::string_view(c->typeName()) != "TNTScript") continue;
-        rb::Json data = {{"Explode", true}};
-        rb::Fields load(rb::Fields::Mode::Load, data, nullptr);
-        c->reflect(load);
-        return;
-    }
 }
 
 }  // namespace
@@ -58,7 +47,8 @@ void SpikeBall::onCollision(const rb::Collision2D& collision) {
             }
         }
     }
-    if (named(n, tags::TNT)) setExplode(other);
+    if (named(n, tags::TNT))
+        if (auto* tnt = other.getComponent<TNTScript>()) tnt->Explode = true;
     if (named(n, tags::Allie)) {
         freeFromJoints(other);
         // The loss then skips the extra-shot offer.

@@ -10,6 +10,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "projectiles/explosives/TNTScript.h"
 #include "world/mechanisms/Door.h"
 #include "world/mechanisms/InPortal.h"
 #include "world/mechanisms/OutPortal.h"
@@ -19,14 +20,6 @@
 
 namespace game_test {
 namespace {
-
-// Stands in for the explosive: the spike ball only sets its declared field.
-class TntStandIn : public rb::Behaviour {
-public:
-    const char* typeName() const override { return "TNTScript"; }
-    void reflect(rb::Fields& f) override { f("Explode", Explode); }
-    bool Explode = false;
-};
 
 class MechanismTest : public LevelTest {
 protected:
@@ -241,7 +234,7 @@ TEST_F(SpikeTest, AnAllyTouchingItLosesTheLevelWithoutAnOffer) {
 
 TEST_F(SpikeTest, TntTouchingItIsSetOff) {
     level(row(3, 0, 0));
-    auto& tnt = floating("TNT", {0, 0.5f, 0}).addComponent<TntStandIn>();
+    auto& tnt = floating("TNT", {0, 0.5f, 0}).addComponent<TNTScript>();
     frames(3);
     EXPECT_TRUE(tnt.Explode);
 }
