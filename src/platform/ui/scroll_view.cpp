@@ -103,7 +103,7 @@ void ScrollView::released() {
     if (pageWidth <= 0 || !extent(e)) return;
     const float at = (e.viewLeft - e.contentLeft) / pageWidth;
     // A flick turns at least one page; a slow drag settles on the nearest.
-    constexpr float kFlick = 400;  // canvas units a second
+    constexpr float kFlick = 800;  // canvas units a second
     int p = static_cast<int>(std::lround(at));
     if (velocity_ < -kFlick) p = static_cast<int>(std::floor(at)) + 1;
     if (velocity_ > kFlick) p = static_cast<int>(std::ceil(at)) - 1;
