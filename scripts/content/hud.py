@@ -124,10 +124,17 @@ def win_screen():
         # Last, so that its dropping coin shows above the buttons.
         gold_display(panel_path + "/Gold", (0, -36)),
     ]
+    # The gold earned comes in with a coin's ring.
+    kids[-1]["components"] += [comp("AudioSource"),
+                               comp("CoinSound", source=ref(panel_path + "/Gold", "AudioSource"))]
     panel = obj("Panel", (0, -20), image("Panel", 780, 780, sliced=True, raycast=True), kids)
     panel["components"].append(comp("LevelComplete", _winStar="StarFull", _objectsStars=[
         panel_path + "/Stars/Star%d" % i for i in (1, 2, 3)],
         _levelName=ref(panel_path + "/LevelName", "Text")))
+    # A chime as each star pops in.
+    panel["components"] += [comp("AudioSource"), comp("StarPopSound", stars=[
+        ref(panel_path + "/Stars/Star%d" % i, "Image") for i in (1, 2, 3)], winStar="StarFull",
+        source=ref(panel_path, "AudioSource"))]
     return obj("GameWonUi", (960, 540), [rect(1920, 1080)], [overlay(), panel], active=False)
 
 
@@ -205,13 +212,21 @@ def build():
                         "_selectedUltraKnife", "UltraCount", "Ultra"),
         ]), 1, 0),
     ])
-    pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]))
+    music = button("MusicButton", (0, -300), HUD, "", picture="ButtonBlue", w=300, h=90,
+                   label="Music: on", label_size=38, bindings=[
+                       {"target": ref("PauseUi/Panel/MusicButton", "MusicToggle"),
+                        "operation": "ToggleMusic"}],
+                   extra_comps=[comp("MusicToggle",
+                                     label=ref("PauseUi/Panel/MusicButton/Label", "Text"))])
+    pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]) + [music],
+                   h=760)
     game_over = game_over_screen()
     won = win_screen()
     shop = shop_window()
     hud = obj("InGameUI", (0, 0), [
         comp("Canvas", sortingOrder=10),
         comp("PauseKey", hud=HUD),
+        comp("KillShake"),
         comp("InGameUI",
              LevelNO=ref("LevelModeHUD/LevelNO", "Text"),
              LevelModeHUD="LevelModeHUD", GameOverUi="GameOverUi", _shopObject="ShopWindow",

@@ -25,7 +25,8 @@ def base(act, archer_pos, objects, archer_sets=None):
     sets.update(archer_sets or {})
     return {"objects": [
         obj("Main Camera", (0, 0, -10), [comp("Camera", orthographicSize=10, designWidth=35.5,
-                                             backgroundColor=[0.55, 0.78, 0.95, 1])]),
+                                             backgroundColor=[0.55, 0.78, 0.95, 1]),
+                                        comp("CameraShake", amplitude=0.25, duration=0.3)]),
         # Drawn over the whole view whatever the window's shape.
         obj("Background", (0, 0, 5), [comp("SpriteRenderer", picture="Background%d" % act,
                                            sortingOrder=-100, size=[35.56, 20],

@@ -521,8 +521,10 @@ def behaviours():
 
 
 def build():
-    objects = world() + behaviours() + [menu_ui(), level_selection(), exit_window(),
-                                        daily_window(), no_hearts_window(), loading_screen()]
+    # The menu has no music of its own: the player stops a level's loop.
+    objects = world() + behaviours() + [obj("Music", (0, 0), [comp("MusicPlayer")])] + [
+        menu_ui(), level_selection(), exit_window(), daily_window(), no_hearts_window(),
+        loading_screen()]
     write("scenes", "MainMenu", {"objects": objects})
 
 

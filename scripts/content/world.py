@@ -70,17 +70,29 @@ def dot():
 ARROW_LENGTH = 1.8
 
 
+def trail():
+    # The first child of a shot: a glow at the fletching and the streak it
+    # leaves; the arrow puts both out on its first contact.
+    return obj("Trail", (-ARROW_LENGTH / 2 + 0.1, 0), [
+        sprite("Spark", 19, size=(0.6, 0.22), color=[1, 1, 0.8, 0.7]),
+        comp("TrailRenderer", time=0.12, startWidth=0.24, endWidth=0.02,
+             startColor=[1, 1, 0.92, 0.75], endColor=[1, 1, 1, 0], sortingOrder=18),
+    ])
+
+
+def impact_sound(arrow_name):
+    # Knocks, thuds and clinks where the shot lands (ImpactSound).
+    return [comp("AudioSource"), comp("ImpactSound", source=ref(".", "AudioSource"))]
+
+
 def arrow(name="Arrow", tag=None):
-    # The first child is the glow behind the head; the arrow puts it out on its first contact.
-    glow = obj("Trail", (-0.66, 0), [sprite("Spark", 19, size=(0.6, 0.22),
-                                             color=[1, 1, 0.8, 0.7])])
     return obj(name, (0, 0), [
         sprite("Arrow", 20, size=(ARROW_LENGTH, 0.36)),
         body(ARROW_MASS, bullet=True, angular=0.5),
         box(ARROW_LENGTH, 0.14, friction=0.4),
         comp("ArrowScript", BloodEffect={"template": "BloodEffect"},
              BaloonPopEffect={"template": "PopEffect"}),
-    ], [glow], tag=tag, layer="Shot")
+    ] + impact_sound(name), [trail()], tag=tag, layer="Shot")
 
 
 def effect(name, picture, count, speed, life, start_size, end_size, start_color, end_color,
@@ -269,7 +281,9 @@ def sound_control():
                                              RagdollHitSound=ref("RagdollHit", "AudioSource"),
                                              ShootSound=ref("Shoot", "AudioSource"),
                                              ObjectHitSound=ref("ObjectHit", "AudioSource"),
-                                             ExplosionSound=ref("Explosion", "AudioSource"))], [
+                                             ExplosionSound=ref("Explosion", "AudioSource")),
+                                        # The act's music, unless muted on the pause screen.
+                                        comp("MusicPlayer")], [
         src("Fruit", "FruitSound"), src("RagdollHit", "RagdollHitSound"),
         src("Shoot", "ShootSound"), src("ObjectHit", "ObjectHitSound"),
         src("Explosion", "ExplosionSound"),
@@ -283,7 +297,7 @@ def arrow2():
         body(ARROW_MASS, bullet=True, angular=0.5),
         box(ARROW_LENGTH, 0.14, friction=0.4),
         comp("Arrow2"),
-    ], layer="Shot")
+    ] + impact_sound("Arrow2"), [trail()], layer="Shot")
 
 
 def wheel():

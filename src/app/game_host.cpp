@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
+#include "platform/render/scene_fade.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_system.h"
@@ -105,6 +106,7 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     tweens_ = std::make_unique<TweenSystem>(*runtime_);
     render_ = std::make_unique<RenderSystem>(*runtime_);
     ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());
+    fade_ = std::make_unique<SceneFade>(*runtime_, *render_);
     // A press on a collider in the world reaches its object's "tapped" callback
     // (after the UI had its say).
     input_->addTapResolver([this](Vec2 screen) -> GameObject* {
@@ -129,6 +131,7 @@ GameHost::~GameHost() {
     }
     runtime_->removeSubsystem(storeGroups_.get());
     // Subsystems leave the frame before the runtime goes.
+    fade_.reset();
     ui_.reset();
     render_.reset();
     tweens_.reset();

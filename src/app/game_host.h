@@ -16,6 +16,7 @@ class Input;
 class RenderSystem;
 class UISystem;
 class TweenSystem;
+class SceneFade;
 class PhysicsWorld;
 }  // namespace rb
 
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<SceneFade> fade_;  // over everything, the UI included
 };
 
 // Registers the engine's own component types, once.

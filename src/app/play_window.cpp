@@ -7,8 +7,11 @@
 
 #include "app/command_line.h"
 #include "app/game_host.h"
+#include "art/game_sounds.h"
 #include "game/shared_words.h"
+#include "level/MusicPlayer.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_library.h"
 #include "platform/device/app_config.h"
 #include "platform/device/link_opener.h"
 #include "platform/input/input.h"
@@ -69,6 +72,14 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());
     SdlAudio audio;
     AudioSource::setOutput(&audio);
+    // Music is made the first time its act is played, and kept.
+    MusicPlayer::setMaker([](int act) {
+        SoundLibrary& library = SoundLibrary::shared();
+        const std::string name = "MusicAct" + std::to_string(act);
+        if (auto clip = library.find(name)) return clip;
+        library.add(actMusic(act));
+        return library.find(name);
+    });
     // The back end's diagnostics join the debug log (and its file) from here on.
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
     // In the window, links open in the browser and the user's settings count.
@@ -79,6 +90,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     if (!rt.loadSceneNow(start, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         setSdlLogSink(nullptr);
+        MusicPlayer::setMaker(nullptr);
         AudioSource::setOutput(nullptr);
         return 2;
     }
@@ -108,6 +120,8 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         }
     }
     setSdlLogSink(nullptr);
+    MusicPlayer::setMaker(nullptr);
+    audio.stopLoop();
     AudioSource::setOutput(nullptr);
     if (!host.saveProgress(error)) {
         std::fprintf(stderr, "ravelbrook: %s\n", error.c_str());

@@ -1,6 +1,11 @@
 #include "art/game_sounds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <tuple>
 
 #include "art/synth.h"
 
@@ -106,7 +111,106 @@ std::vector<float> coin() {
     return s.finish(0.75f, 2, 30);
 }
 
+// An arrow biting into a wall or platform: a sharp tick and a dull knock.
+std::vector<float> arrowWall() {
+    Synth s(0.22f);
+    s.noise(0, 0.025f, constant(5200), 1.2f, hit(0.0005f, 0.005f, 2.2f), 81);
+    s.tone(0, 0.2f, glide(240, 150, 0.04f), hit(0.001f, 0.04f, 0.9f));
+    s.rumble(0, 0.12f, constant(700), hit(0.001f, 0.02f, 1.2f), 82);
+    return s.finish(0.8f);
+}
+
+// Into wood: the knock rings, hollow.
+std::vector<float> arrowWood() {
+    Synth s(0.3f);
+    s.noise(0, 0.02f, constant(3800), 1.0f, hit(0.0005f, 0.005f, 1.6f), 83);
+    for (const auto& [hz, decay, gain] :
+         {std::tuple{310.0f, 0.07f, 0.8f}, {620, 0.04f, 0.35f}, {1240, 0.02f, 0.2f}})
+        s.tone(0, 0.28f, constant(hz), hit(0.001f, decay, gain));
+    return s.finish(0.8f);
+}
+
+// Into the ground: a soft, low thud with grit.
+std::vector<float> arrowGround() {
+    Synth s(0.25f);
+    s.rumble(0, 0.2f, glide(1400, 260, 0.06f), hit(0.001f, 0.04f, 2.2f), 84);
+    s.tone(0, 0.2f, glide(110, 60, 0.06f), hit(0.002f, 0.05f, 0.7f));
+    return s.finish(0.7f);
+}
+
+// Off stone: a bright clink.
+std::vector<float> arrowStone() {
+    Synth s(0.3f);
+    const std::vector<std::pair<float, float>> partials{{1, 1}, {2.4f, 0.5f}, {3.9f, 0.3f}};
+    s.bell(0, 0.28f, 1850, partials, 0.05f, 0.6f);
+    s.noise(0, 0.02f, constant(6000), 1.0f, hit(0.0005f, 0.004f, 1.4f), 85);
+    return s.finish(0.75f);
+}
+
+// Each act's key, tempo and tune; a pentatonic melody over plucked chords.
+struct ActTune {
+    float root;  // Hz of the key's tonic
+    float bpm;
+    int chords[4];  // scale degrees of the four bars' roots
+    std::uint32_t seed;
+};
+constexpr ActTune kTunes[] = {
+    {261.6f, 104, {0, 4, 5, 3}, 101},  // meadow: C, bright
+    {220.0f, 96, {0, 5, 3, 4}, 102},   // autumn: A, softer
+    {246.9f, 100, {0, 3, 4, 0}, 103},  // desert: B
+    {293.7f, 92, {0, 5, 3, 4}, 104},   // snow: D, slow
+    {196.0f, 88, {0, 3, 5, 4}, 105},   // night: G, low and slow
+    {233.1f, 112, {0, 4, 3, 4}, 106},  // volcano: B flat, driving
+};
+
+float degreeHz(float root, int degree) {
+    // Major scale steps in semitones.
+    constexpr int kSteps[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int octave = degree / 7, step = kSteps[degree % 7];
+    return root * std::pow(2.0f, octave + step / 12.0f);
+}
+
 }  // namespace
+
+AudioClip actMusic(int act) {
+    const ActTune& tune = kTunes[std::clamp(act, 1, 6) - 1];
+    const float beat = 60.0f / tune.bpm;
+    const int bars = 4;
+    Synth s(bars * 4 * beat);
+    std::uint32_t seed = tune.seed;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    // Pentatonic degrees: no semitone clashes over any of the chords.
+    constexpr int kMelody[] = {0, 1, 2, 4, 5, 7, 8, 9};
+    const std::vector<std::pair<float, float>> partials{{1, 1}, {2.0f, 0.25f}, {3.0f, 0.08f}};
+    for (int bar = 0; bar < bars; ++bar) {
+        const float at = bar * 4 * beat;
+        const int chord = tune.chords[bar];
+        // Bass on each beat, the chord plucked on beats 1 and 3.
+        for (int b = 0; b < 4; ++b)
+            s.pluck(at + b * beat, beat * 0.95f, degreeHz(tune.root / 4, chord), 0.05f, 0.5f,
+                    next());
+        for (const int b : {0, 2})
+            for (const int third : {0, 2, 4})
+                s.pluck(at + b * beat + third * 0.012f, beat * 1.9f,
+                        degreeHz(tune.root / 2, chord + third), 0.08f, 0.18f, next());
+        // A melody of eighths and rests.
+        for (int e = 0; e < 8; ++e) {
+            if (next() % 3 == 0) continue;
+            const int degree = kMelody[next() % std::size(kMelody)];
+            s.bell(at + e * beat / 2, beat * 0.9f, degreeHz(tune.root, degree), partials, 0.25f,
+                   0.22f);
+        }
+    }
+    AudioClip c;
+    c.name = "MusicAct" + std::to_string(std::clamp(act, 1, 6));
+    c.sampleRate = art::kSampleRate;
+    // Quiet under the sounds; the ends fade so the loop does not click.
+    c.samples = s.finish(0.35f, 5, 60);
+    return c;
+}
 
 void registerGameSounds(SoundLibrary& library) {
     library.add(clip("FruitSound", fruit()));
@@ -117,6 +221,10 @@ void registerGameSounds(SoundLibrary& library) {
     library.add(clip("ClickSound", click()));
     library.add(clip("StarSound", star()));
     library.add(clip("CoinSound", coin()));
+    library.add(clip("ArrowWallSound", arrowWall()));
+    library.add(clip("ArrowWoodSound", arrowWood()));
+    library.add(clip("ArrowGroundSound", arrowGround()));
+    library.add(clip("ArrowStoneSound", arrowStone()));
 }
 
 }  // namespace rb

@@ -7,4 +7,8 @@ namespace rb {
 // so the same on every run).
 void registerGameSounds(SoundLibrary& library);
 
+// The background music of act 1..6: a few bars that loop seamlessly, named
+// "MusicAct" + act. Made on first use (it takes longer than the sounds).
+AudioClip actMusic(int act);
+
 }  // namespace rb

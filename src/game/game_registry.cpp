@@ -3,13 +3,16 @@
 #include "ads/RewardedADS.h"
 #include "demo/demo_spawner.h"
 #include "level/GameManager.h"
+#include "level/MusicPlayer.h"
 #include "level/MyScriptableObjectClass.h"
 #include "level/SoundControl.h"
 #include "level/hud/Health.h"
 #include "level/hud/InGameUI.h"
+#include "level/hud/KillShake.h"
 #include "level/hud/LevelComplete.h"
 #include "level/hud/LossReason.h"
 #include "level/hud/Money.h"
+#include "level/hud/MusicToggle.h"
 #include "level/hud/NextHeart.h"
 #include "level/hud/PauseKey.h"
 #include "level/hud/SellMoney.h"
@@ -25,6 +28,7 @@
 #include "progress/acts/StarsSlider.h"
 #include "progress/acts/SwitchAct.h"
 #include "progress/acts/SwitchActButton.h"
+#include "level/hud/WinSounds.h"
 #include "progress/menus/ComingSoon.h"
 #include "progress/menus/FirstOpen.h"
 #include "progress/menus/Loading.h"
@@ -55,6 +59,7 @@
 #include "projectiles/explosives/BombScript.h"
 #include "projectiles/explosives/RotateBombTImer.h"
 #include "projectiles/explosives/TNTScript.h"
+#include "projectiles/ImpactSound.h"
 #include "shooting/BowDraw.h"
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
@@ -95,6 +100,13 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<PauseKey>("PauseKey");
     types.add<LossReason>("LossReason");
     types.add<ShotButtonState>("ShotButtonState");
+    // Feedback: sounds, shake and music.
+    types.add<StarPopSound>("StarPopSound");
+    types.add<CoinSound>("CoinSound");
+    types.add<KillShake>("KillShake");
+    types.add<MusicPlayer>("MusicPlayer");
+    types.add<MusicToggle>("MusicToggle");
+    types.add<ImpactSound>("ImpactSound");
     // Progress and menus.
     types.add<MainMenu>("MainMenu", [](rb::Fields& f) { f("isNoHearts", MainMenu::isNoHearts); });
     types.add<FirstOpen>("FirstOpen");

@@ -18,12 +18,19 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void play(const AudioClip& clip, float volume) = 0;
+    // One clip repeated until stopped (background music); starting the clip
+    // that already loops only sets its volume. Outputs without music ignore it.
+    virtual void playLoop(const AudioClip&, float) {}
+    virtual void stopLoop() {}
 };
 
 class NullAudioOutput final : public AudioOutput {
 public:
     void play(const AudioClip&, float) override { ++played; }
+    void playLoop(const AudioClip& clip, float) override { looping = clip.name; }
+    void stopLoop() override { looping.clear(); }
     int played = 0;
+    std::string looping;  // the clip that would loop, or empty
 };
 
 }  // namespace rb

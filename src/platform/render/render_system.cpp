@@ -4,8 +4,10 @@
 
 #include "platform/core/runtime.h"
 #include "platform/render/camera.h"
+#include "platform/render/camera_shake.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/trail_renderer.h"
 
 namespace rb {
 
@@ -42,6 +44,9 @@ void RenderSystem::afterUpdates() {
     // By index: an effect may be enabled by another's destruction hooks.
     const auto& effects = ParticleSystem::enabledEffects();
     for (size_t i = 0; i < effects.size(); ++i) effects[i]->simulate(dt);
+    for (TrailRenderer* trail : TrailRenderer::enabledTrails()) trail->simulate(dt);
+    const float real = runtime_.time().unscaledFrameTime;
+    for (CameraShake* shake : CameraShake::enabledShakes()) shake->advance(real);
 }
 
 void RenderSystem::render() {
@@ -64,7 +69,14 @@ void RenderSystem::buildDrawList() {
     list_.height = runtime_.screenHeight();
     const Camera* camera = Camera::main();
     if (camera) list_.clearColor = camera->backgroundColor;
-    const CameraView view = camera ? camera->view() : Camera::mainView();
+    CameraView view = camera ? camera->view() : Camera::mainView();
+    // A shake moves the picture only.
+    if (camera)
+        if (const auto* shake = camera->gameObject().getComponent<CameraShake>();
+            shake && shake->shaking()) {
+            const Vec2 d = shake->offset();
+            view.position = view.position + Vec3{d.x, d.y, 0};
+        }
 
     items_.clear();
     for (const auto& root : runtime_.activeScene().roots()) collect(*root);

@@ -48,7 +48,9 @@ SdlAudio::SdlAudio(int channels) {
     }
     format_ = format;
     deviceChannels_ = channelsOut;
-    Mix_AllocateChannels(std::max(1, channels));
+    const int allocated = Mix_AllocateChannels(std::max(2, channels + 1));
+    Mix_GroupChannel(kMusicChannel, kMusicGroup);
+    Mix_GroupChannels(kMusicChannel + 1, allocated - 1, kSoundGroup);
     open_ = true;
 }
 
@@ -90,6 +92,11 @@ Mix_Chunk* SdlAudio::chunkFor(const AudioClip& clip) {
         std::erase(cacheOrder_, &clip);
     }
     if (cache_.size() >= kCacheLimit) {
+        // Never the music that is playing.
+        if (cacheOrder_.front() == looping_) {
+            cacheOrder_.push_back(cacheOrder_.front());
+            cacheOrder_.pop_front();
+        }
         cache_.erase(cacheOrder_.front());
         cacheOrder_.pop_front();
     }
@@ -113,13 +120,40 @@ void SdlAudio::play(const AudioClip& clip, float volume) {
     if (!open_ || clip.samples.empty() || clip.sampleRate <= 0 || !(volume > 0)) return;
     Mix_Chunk* chunk = chunkFor(clip);
     if (!chunk) return;
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) channel = Mix_GroupOldest(-1);
+    int channel = Mix_GroupAvailable(kSoundGroup);
+    if (channel < 0) channel = Mix_GroupOldest(kSoundGroup);
     if (channel < 0) return;
     // The volume is set before the start so no buffer plays at the old one.
     Mix_HaltChannel(channel);
     Mix_Volume(channel, static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel, chunk, 0) >= 0) ++started_;
+}
+
+void SdlAudio::playLoop(const AudioClip& clip, float volume) {
+    if (!open_ || clip.samples.empty() || clip.sampleRate <= 0) return;
+    const int level =
+        static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (looping_ == &clip && Mix_Playing(kMusicChannel)) {
+        Mix_Volume(kMusicChannel, level);
+        return;
+    }
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    Mix_HaltChannel(kMusicChannel);
+    Mix_Volume(kMusicChannel, level);
+    looping_ = Mix_PlayChannel(kMusicChannel, chunk, -1) >= 0 ? &clip : nullptr;
+    loopChunk_ = looping_ ? chunk : nullptr;
+}
+
+bool SdlAudio::loopPlaying() const {
+    return open_ && looping_ && Mix_Playing(kMusicChannel) != 0 &&
+           Mix_GetChunk(kMusicChannel) == loopChunk_;
+}
+
+void SdlAudio::stopLoop() {
+    if (open_) Mix_HaltChannel(kMusicChannel);
+    looping_ = nullptr;
+    loopChunk_ = nullptr;
 }
 
 }  // namespace rb

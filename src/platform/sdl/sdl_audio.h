@@ -22,6 +22,11 @@ public:
 
     // Starts the clip on a free channel (or the oldest busy one) at volume 0..1.
     void play(const AudioClip& clip, float volume) override;
+    // Music has a channel of its own, which sounds never take.
+    void playLoop(const AudioClip& clip, float volume) override;
+    void stopLoop() override;
+    // Whether music is playing now.
+    bool loopPlaying() const;
     // Whether a device is open (sounds are heard).
     bool active() const { return open_; }
     int started() const { return started_; }
@@ -53,6 +58,11 @@ private:
     std::deque<const AudioClip*> cacheOrder_;
     int started_ = 0;
     int conversions_ = 0;
+    const AudioClip* looping_ = nullptr;
+    const Mix_Chunk* loopChunk_ = nullptr;
+    static constexpr int kMusicChannel = 0;
+    static constexpr int kMusicGroup = 1;
+    static constexpr int kSoundGroup = 0;
     static constexpr std::size_t kCacheLimit = 256;
 };
 

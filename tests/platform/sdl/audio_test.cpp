@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/sdl/sdl_audio.h"
 
 namespace rb::testing {
@@ -49,6 +51,24 @@ TEST(SdlAudioTest, DummyDevicePlaysAndConvertsEachClipOnce) {
     // More plays than channels steal the oldest channel.
     for (int i = 0; i < 40; ++i) audio.play(clip, 0.5f);
     EXPECT_EQ(audio.started(), 42);
+}
+
+TEST(SdlAudioTest, MusicKeepsItsChannelWhateverTheSoundsDo) {
+    AudioDriver driver("dummy");
+    SdlAudio audio;
+    ASSERT_TRUE(audio.active());
+    const AudioClip music = tone(2.0f);
+    const AudioClip hit = tone();
+    audio.playLoop(music, 0.5f);
+    EXPECT_TRUE(audio.loopPlaying());
+    SDL_Delay(5);  // the music is now the oldest thing playing
+    for (int i = 0; i < 40; ++i) audio.play(hit, 1.0f);
+    EXPECT_TRUE(audio.loopPlaying());
+    // Starting the same music again does not restart it.
+    audio.playLoop(music, 0.3f);
+    EXPECT_EQ(audio.conversions(), 2);
+    audio.stopLoop();
+    EXPECT_FALSE(audio.loopPlaying());
 }
 
 TEST(SdlAudioTest, ClipChangedInPlaceIsConvertedAgain) {
