@@ -20,8 +20,8 @@
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_link.h"
+#include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 
