@@ -126,7 +126,7 @@ def win_screen():
     ]
     # The gold earned comes in with a coin's ring.
     kids[-1]["components"] += [comp("AudioSource"),
-                               comp("CoinSound", source=ref(panel_path + "/Gold", "AudioSource"))]
+                               comp("GoldSound", source=ref(panel_path + "/Gold", "AudioSource"))]
     panel = obj("Panel", (0, -20), image("Panel", 780, 780, sliced=True, raycast=True), kids)
     panel["components"].append(comp("LevelComplete", _winStar="StarFull", _objectsStars=[
         panel_path + "/Stars/Star%d" % i for i in (1, 2, 3)],

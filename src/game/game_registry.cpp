@@ -102,7 +102,7 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<ShotButtonState>("ShotButtonState");
     // Feedback: sounds, shake and music.
     types.add<StarPopSound>("StarPopSound");
-    types.add<CoinSound>("CoinSound");
+    types.add<GoldSound>("GoldSound");
     types.add<KillShake>("KillShake");
     types.add<MusicPlayer>("MusicPlayer");
     types.add<MusicToggle>("MusicToggle");

@@ -29,18 +29,18 @@ void StarPopSound::onUpdate() {
     }
 }
 
-void CoinSound::reflect(rb::Fields& f) {
+void GoldSound::reflect(rb::Fields& f) {
     f("source", source);
     f("sound", sound);
     f("coinsHeard", coinsHeard);
 }
 
-void CoinSound::onEnabled() {
+void GoldSound::onEnabled() {
     gold_ = keys::Gold.get();
 }
 
 // Gold coming in rings; gold spent is quiet.
-void CoinSound::onUpdate() {
+void GoldSound::onUpdate() {
     const int gold = keys::Gold.get();
     if (gold > gold_) {
         ++coinsHeard;

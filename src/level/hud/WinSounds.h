@@ -27,9 +27,9 @@ private:
     std::vector<bool> shown_;
 };
 
-class CoinSound : public rb::Behaviour {
+class GoldSound : public rb::Behaviour {
 public:
-    const char* typeName() const override { return "CoinSound"; }
+    const char* typeName() const override { return "GoldSound"; }
     void reflect(rb::Fields& f) override;
     void onEnabled() override;
     void onUpdate() override;
