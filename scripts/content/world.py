@@ -307,31 +307,43 @@ def wheel():
                                  comp("HingeJoint2D", anchor=[0, 0], autoConfigureConnectedAnchor=True)])
 
 
+ROPE_WIDTH = 0.168  # the rope picture repeats every 2.5 widths: once per link
+
+
 def rope(links=8, link=0.42, prefix=""):
-    """A chain hanging from a fixed hook. Every piece is a direct child of the
+    """A rope hanging from a fixed hook. Every piece is a direct child of the
     rope's root and named "rope", so an arrow that touches one removes the
-    whole rope; whatever hangs from the last piece then falls."""
-    pieces = [obj("Hook", (0, 0), [sprite("Stone", 6, size=(0.5, 0.3)), body(kind="Static"),
-                                   box(0.5, 0.3)])]
-    # Links lie along their own x axis (as the picture does), turned to hang down.
+    whole rope; whatever hangs from the last piece then falls.
+
+    A piece's origin is its lower end, where the next one hangs; each draws
+    itself as a length of rope up to the end above it (RopeScript), so the
+    pieces read as one rope however they swing."""
+    def drawn(upper):
+        return [comp("LineRenderer", useWorldSpace=False, inParentSpace=True,
+                     startWidth=ROPE_WIDTH, endWidth=ROPE_WIDTH, picture="Rope",
+                     textureMode="Tile", sortingOrder=7),
+                comp("RopeScript", pos=ref(prefix + upper, "Transform"))]
+    hook = obj("Hook", (0, -0.15), [body(kind="Static"), box(0.5, 0.3, offset=(0, 0.25))], [
+        obj("Plate", (0, 0.13), [sprite("RopeHook", 8, size=(0.8, 0.6))]),  # ring round the end
+    ])
+    pieces = [hook]
+    # Pieces lie along their own x axis, turned to hang down; the end above is at -link.
     for i in range(links):
-        prev = prefix + ("Hook" if i == 0 else "rope_%d" % (i - 1))
-        prev_anchor = [0, -0.15] if i == 0 else [link / 2, 0]
-        pieces.append(obj("rope_%d" % i, (0, -0.15 - link / 2 - i * link), [
-            sprite("RopeLink", 7, size=(link + 0.04, 0.2)),
+        upper = "Hook" if i == 0 else "rope_%d" % (i - 1)
+        pieces.append(obj("rope_%d" % i, (0, -0.15 - (i + 1) * link), [
             body(0.08, angular=0.3, damping=0.1),
-            box(link, 0.1, friction=0.2),
-            comp("HingeJoint2D", connectedBody=prev, anchor=[-link / 2, 0],
-                 connectedAnchor=prev_anchor, autoConfigureConnectedAnchor=False,
+            box(link, 0.1, offset=(-link / 2, 0), friction=0.2),
+            comp("HingeJoint2D", connectedBody=prefix + upper, anchor=[-link, 0],
+                 connectedAnchor=[0, 0], autoConfigureConnectedAnchor=False,
                  useLimits=False),
-        ], rot=-90))
+        ] + drawn(upper), rot=-90))
     return obj("Rope", (0, 0), [], pieces)
 
 
-def tie(rope_obj, target, target_anchor, link=0.42):
-    """Ties a body to the last link of a rope: a second hinge on that link."""
+def tie(rope_obj, target, target_anchor):
+    """Ties a body to the lower end of a rope: a second hinge on its last piece."""
     last = rope_obj["children"][-1]
-    last["components"].append(comp("HingeJoint2D", connectedBody=target, anchor=[link / 2, 0],
+    last["components"].append(comp("HingeJoint2D", connectedBody=target, anchor=[0, 0],
                                    connectedAnchor=list(target_anchor),
                                    autoConfigureConnectedAnchor=False, useLimits=False))
 
