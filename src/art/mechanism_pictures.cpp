@@ -222,6 +222,35 @@ Image portal(bool on, const PortalColors& k = kPortalIn) {
     return img;
 }
 
+// A ball that rolls onto buttons: bright panels, so it reads as a toy, not a hazard.
+Image ball() {
+    Image img = worldImage(1, 1);
+    Painter p(img);
+    const float s = img.width;
+    const Vec2 c{s * 0.5f, s * 0.5f};
+    const float r = s * 0.5f - kOutline - 1;
+    const auto shape = [&](Edge e) { return circle(c, r, e); };
+    inked(p, shape, kWhite);
+    p.pushClip(shape(Edge{}));
+    // Three coloured panels meeting at the top left, like a beach ball's.
+    const Vec2 pole = c + Vec2{-r * 0.3f, -r * 0.35f};
+    const Color panels[] = {hex(0xf04848), hex(0x3aa0f0), hex(0xffc832)};
+    for (int i = 0; i < 3; ++i) {
+        const float a0 = (i * 120 - 20) * kDegToRad, a1 = (i * 120 + 40) * kDegToRad;
+        p.polygon({pole, pole + Vec2{std::cos(a0), std::sin(a0)} * s,
+                   pole + Vec2{std::cos(a1), std::sin(a1)} * s},
+                  panels[i]);
+    }
+    p.fill(shape(Edge{}), Paint::radial(c - Vec2{r * 0.35f, r * 0.4f}, r * 1.8f,
+                                        {{0, withAlpha(kWhite, 0)},
+                                         {0.7f, withAlpha(kInk, 0)},
+                                         {1, withAlpha(kInk, 0.35f)}}));
+    highlight(p, c - Vec2{r * 0.4f, r * 0.45f}, r * 0.22f, r * 0.12f, 0.7f, -35);
+    p.popClip();
+    p.circle(pole, 3, withAlpha(kInk, 0.6f));
+    return img;
+}
+
 // The switch that makes a portal appear: a glowing crystal an arrow can hit.
 Image portalSwitch() {
     Image img = worldImage(1.5f, 1.5f);
@@ -411,6 +440,7 @@ void registerMechanismPictures(PictureLibrary& lib) {
     addWorld(lib, "PortalExit", portal(true, kPortalOut));      // the partner, 1.5 across
     addWorld(lib, "PortalSwitch", portalSwitch());              // 1.5 across
     addWorld(lib, "Water", water());                            // 2 x 1, repeats along x
+    addWorld(lib, "Ball", ball());                              // 1 across
     addWorld(lib, "Relauncher", relauncher());                  // 1.5 across, chevrons point +x
     addWorld(lib, "ExtraArrow", extraArrow());                  // 1.2 across
     addWorld(lib, "Apple", apple());                            // 0.7 x 0.7

@@ -77,7 +77,8 @@ const std::vector<std::string> kWorldNames{"ArcherHead",
                                            "PressureButtonDown",
                                            "PortalExit",
                                            "PortalSwitch",
-                                           "Water"};
+                                           "Water",
+                                           "Ball"};
 
 const std::vector<std::string> kInterfaceNames{"Panel",
                                                "PanelDark",
