@@ -18,7 +18,7 @@ KNIFE_MASS = 0.8
 BOMB_SIZE = 1.25          # the picture; the ball is 0.7 of it
 BOMB_BLAST = 4.4          # 3.5 units in the world
 BOMB_FUSE = 3.0
-BLAST_PUSH = 900          # force at the centre, falling off with distance
+BLAST_PUSH = 2500         # the same push anywhere in the blast: a torso flies off at about 10 units/s
 
 TNT_SIZE = 1.5
 TNT_BLAST = 3.6
@@ -31,7 +31,7 @@ BALLOON_W, BALLOON_H = 2.4, 3.0
 def blast_area(radius, name="Blast"):
     """The blast's trigger and its push, both off until the explosion."""
     return [circle(radius, trigger=True) | {"enabled": False},
-            comp("PointEffector2D", forceMagnitude=BLAST_PUSH, forceMode="InverseLinear",
+            comp("PointEffector2D", forceMagnitude=BLAST_PUSH, forceMode="Constant",
                  distanceScale=1, enabled=False)]
 
 
@@ -143,10 +143,15 @@ def ultra_knife():
 
 
 def explosion_effect():
-    fx = effect("ExplosionEffect", "Explosion", 14, 9, 0.55, 1.6, 0.3,
-                [1, 0.85, 0.4, 1], [0.9, 0.25, 0.05, 0])
-    fx["children"] = [effect("Smoke", "Smoke", 10, 3, 0.9, 0.9, 2.0,
-                             [0.35, 0.33, 0.32, 0.8], [0.5, 0.5, 0.5, 0], gravity=-2)]
+    # One big flash where it went off, sparks flying out, smoke rising.
+    fx = effect("ExplosionEffect", "Explosion", 1, 0, 0.4, 3.4, 5.0,
+                [1, 1, 1, 1], [1, 0.75, 0.4, 0])
+    fx["children"] = [
+        effect("Sparks", "Spark", 18, 11, 0.5, 0.6, 0.15, [1, 0.9, 0.5, 1], [1, 0.4, 0.1, 0],
+               gravity=6),
+        effect("Smoke", "Smoke", 8, 2.5, 0.95, 1.2, 2.6, [0.35, 0.33, 0.32, 0.75],
+               [0.5, 0.5, 0.5, 0], gravity=-2),
+    ]
     return fx
 
 

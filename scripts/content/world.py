@@ -185,6 +185,11 @@ def archer():
 
 STICKMAN = 1.25  # parts are laid out at 2.4 tall and scaled to about 3
 STICKMAN_UP = 1.34  # the root sits this far above the surface the feet stand on
+# A tied balloon pulls up with 20 times its weight (2 x 20 x 9.81 = 392 N): a
+# stickman of about 30 rises from it at about 3 units/s^2, slowly enough to
+# watch. Hits set velocities and falls ignore mass, so only the ratios matter
+# to them.
+STICKMAN_MASS = 9
 
 
 def stickman(prefix, root_comps, tint=None):
@@ -193,7 +198,8 @@ def stickman(prefix, root_comps, tint=None):
     def v(x, y):
         return (x * k, y * k)
     def part(name, pic, pos, size, mass, shape, joint=None, rot=0):
-        comps = [sprite(prefix + pic, 12, size=v(*size), color=tint), body(mass, angular=0.2), shape]
+        comps = [sprite(prefix + pic, 12, size=v(*size), color=tint),
+                 body(mass * STICKMAN_MASS, angular=0.2), shape]
         if joint:
             comps.append(joint)
         return obj(prefix_name + name, v(*pos), comps, rot=rot)
@@ -260,6 +266,8 @@ def border():
         strip("BorderBottom", (0, -16.5), 120, 5),
         strip("BorderLeft", (-25, 0), 4, 80),
         strip("BorderRight", (25, 0), 4, 80),
+        # Above what a 4:3 window shows: where balloons carry enemies off.
+        strip("BorderTop", (0, 16), 120, 5),
     ])
 
 

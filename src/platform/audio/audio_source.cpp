@@ -23,6 +23,8 @@ void AudioSource::reflect(Fields& f) {
     f("clip", clip);
     f("volume", volume);
     f("playOnEnable", playOnEnable);
+    // How often it has played, so that checks can count sounds.
+    f("timesPlayed", played_);
 }
 
 void AudioSource::onEnabled() {
