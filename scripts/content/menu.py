@@ -14,8 +14,17 @@ FIGURE = 2.4  # the decorative figures are drawn larger than in a level
 
 ACTS = ["Green Meadows", "Autumn Woods", "Sunset Canyon", "Frozen Peaks", "Moonlit Night",
         "Fire Mountain"]
-PAGE = 1920          # one act a page of the strip
+# The act strip: one act a page, and the neighbours' edges in sight. The
+# viewport is wider than the canvas so that wide windows show more of them;
+# the content has a viewport's width more than its pages, so that scroll
+# position 0.2 is exactly one page.
+PAGE = 1200
+VIEW = 2600
 STRIP_H = 720
+
+
+def page_x(act):
+    return VIEW / 2 + PAGE * (act - 1)
 STRIP = "LevelSelectionUi/ActStrip"
 CONTENT = STRIP + "/Content"
 GRIDS = CONTENT + "/Levels"
@@ -200,7 +209,7 @@ def level_button(act, i):
     soon = obj("Soon", (0, 58), image("Badge", 130, 46, sliced=True), [
         text("Label", (0, 2), "Soon", size=30, w=120, h=42, color=WHITE, outline=2)],
         active=False)
-    x = ((i - 1) % 5 - 2) * 215
+    x = ((i - 1) % 5 - 2) * 196
     y = 140 if i <= 5 else -70
     return obj(name, (x, y), [
         rect(170, 170), comp("Image", picture="LevelButton"),
@@ -221,8 +230,8 @@ def star_node(act, k):
     """Node n of the star track: three slots for stars 3n - 2 to 3n."""
     n = (act - 1) * 10 + k
     path = GRIDS + "/Act(%d)/Track/Node%d" % (act, k)
-    slots = [icon("Slot%d" % (s + 1), "StarEmpty", ((s - 1) * 40, 0), 42) for s in range(3)]
-    return obj("Node%d" % k, ((k - 5.5) * 138, 0), [rect(128, 52)] + [
+    slots = [icon("Slot%d" % (s + 1), "StarEmpty", ((s - 1) * 31, 0), 34) for s in range(3)]
+    return obj("Node%d" % k, ((k - 5.5) * 98, 0), [rect(96, 40)] + [
         comp("MetaLevelst", _useStarsButton=ref(GRIDS + "/Act(%d)/UseStars" % act, "Button"),
              _oneLevelNumber=n, _openStar="StarFull",
              _stars=[ref(path + "/Slot%d" % (s + 1), "Image") for s in range(3)])], slots)
@@ -230,12 +239,12 @@ def star_node(act, k):
 
 def arrow_button(name, x, to_act, facing_left):
     """Moves to another act's grid; child 1 of its face is its lock."""
-    face = obj("Face", (0, 0), image("ButtonRound", 120, 120), [
-        icon("Chevron", "IconChevron", (0, 0), 74, rot=180 if facing_left else None),
-        icon("Lock", "IconLock", (30, -34), 60),
+    face = obj("Face", (0, 0), image("ButtonRound", 100, 100), [
+        icon("Chevron", "IconChevron", (0, 0), 62, rot=180 if facing_left else None),
+        icon("Lock", "IconLock", (26, -28), 52),
     ])
-    return obj(name, (x, 40), [
-        rect(120, 120), comp("Image", picture="White", color=[1, 1, 1, 0]),
+    return obj(name, (x, 312), [
+        rect(100, 100), comp("Image", picture="White", color=[1, 1, 1, 0]),
         comp("Button", onClick=[{"target": ref(GRIDS + "/Act(%d)/%s" % (act_of(name), name),
                                                "LevelingActive"),
                                  "operation": "Activate", "argument": to_act}],
@@ -253,23 +262,26 @@ def level_grid(act):
     path = GRIDS + "/Act(%d)" % act
     buttons = [level_button(act, i) for i in range(1, 11)]
     kids = [
-        obj("Card", (0, 0), image("Panel", 1520, 700, sliced=True, raycast=True)),
-        ribbon("Act %d  -  %s" % (act, ACTS[act - 1]), 318, w=820, size=50),
-        obj("Buttons", (0, 0), [rect(1100, 420)], buttons),
-        obj("Track", (0, -228), [rect(1400, 60)], [
-            obj("Rail", (0, 0), image("ProgressBarBack", 1400, 14, sliced=True))] +
+        obj("Card", (0, 0), image("Panel", 1060, 700, sliced=True, raycast=True)),
+        ribbon("Act %d  -  %s" % (act, ACTS[act - 1]), 318, w=760, size=46),
+        obj("Buttons", (0, 0), [rect(1000, 420)], buttons),
+        obj("Track", (0, -226), [rect(980, 50)], [
+            obj("Rail", (0, 0), image("ProgressBarBack", 980, 12, sliced=True))] +
             [star_node(act, k) for k in range(1, 11)]),
-        button("UseStars", (540, -300), None, "", picture="ButtonGreen", w=300, h=80,
-               bindings=[], children=[icon("Icon", "StarFull", (-96, 2), 56),
-                                      text("Label", (24, 4), "Place", size=40, w=180, h=70,
+        button("UseStars", (330, -290), None, "", picture="ButtonGreen", w=250, h=70,
+               bindings=[], children=[icon("Icon", "StarFull", (-80, 2), 50),
+                                      text("Label", (22, 4), "Place", size=36, w=150, h=64,
                                            color=WHITE, outline=3)]),
-        close_button("Deactivate", (700, 300), "Deactivate", ref(GRIDS, "LevelingActive")),
+        button("Deactivate", (-330, -290), ref(GRIDS, "LevelingActive"), "Deactivate",
+               picture="ButtonBlue", w=250, h=70, children=[
+                   icon("Icon", "IconMore", (-78, 2), 52),
+                   text("Label", (24, 4), "Acts", size=36, w=150, h=64, color=WHITE, outline=3)]),
     ]
     if act > 1:
-        kids.append(arrow_button("Back%d" % act, -860, act - 1, True))
+        kids.append(arrow_button("Back%d" % act, -458, act - 1, True))
     if act < 6:
-        kids.append(arrow_button("Next%d" % act, 860, act + 1, False))
-    return obj("Act(%d)" % act, (PAGE * (act - 1) + PAGE / 2, 0), [
+        kids.append(arrow_button("Next%d" % act, 458, act + 1, False))
+    return obj("Act(%d)" % act, (page_x(act), 0), [
         rect(PAGE, STRIP_H),
         comp("UpdateLevelButton", Levels=[path + "/Buttons/Level%d" % i for i in range(1, 11)]),
     ], kids)
@@ -297,7 +309,7 @@ def act_cover(act):
     ])
     first = ref(GRIDS + "/Act(%d)/Buttons/Level1" % act, "LevelUnlock")
     locks = CONTENT + "/Locks/Act%d" % act
-    return obj("Act%d" % act, (PAGE * (act - 1) + PAGE / 2, 0), [
+    return obj("Act%d" % act, (page_x(act), 0), [
         rect(980, 600),
         comp("LevelingActs", _button=ref(path + "/Card", "Button"), _levels=GRIDS,
              _parent="LevelSelectionUi", _lock=locks + "/Lock" if act > 1 else None,
@@ -308,29 +320,29 @@ def act_cover(act):
 
 def act_lock(act):
     """Covers a locked act, card and grid alike, with the stars it needs."""
-    return obj("Act%d" % act, (PAGE * (act - 1) + PAGE / 2, 0), [rect(10, 10)], [
-        obj("LockBack", (0, 0), image("White", 1000, 620, color=[0.08, 0.05, 0.14, 0.78],
-                                      raycast=True)),
+    return obj("Act%d" % act, (page_x(act), 0), [rect(10, 10)], [
+        obj("LockBack", (0, 0), image("PanelDark", 1080, 716, sliced=True, raycast=True)),
         obj("Lock", (0, 30), [rect(300, 300)], [
-            text("Stars", (40, -150), str(30 * (act - 1)), size=70, w=200, h=90, color=GOLD,
+            text("Stars", (64, -70), str(30 * (act - 1)), size=76, w=130, h=96, color=GOLD,
                  outline=5, align="Left"),
-            icon("Icon", "IconLock", (0, 40), 200),
-            icon("Star", "StarFull", (-40, -150), 80),
-            text("Hint", (0, -240), "Earn stars to open", size=44, w=600, h=60, color=WHITE,
+            icon("Icon", "IconLock", (0, 80), 190),
+            icon("Star", "StarFull", (-24, -70), 84),
+            text("Hint", (0, -160), "Earn stars to open", size=44, w=600, h=60, color=WHITE,
                  outline=3),
         ]),
     ])
 
 
 def act_strip():
-    content = obj("Content", (-PAGE / 2, 0), [
-        rect(PAGE * 6, STRIP_H, (0, 0.5)),
-        comp("SwitchActButton", originalPos=-PAGE / 2,
+    width = PAGE * 5 + VIEW
+    content = obj("Content", (-VIEW / 2, 0), [
+        rect(width, STRIP_H, (0, 0.5)),
+        comp("SwitchActButton", originalPos=-VIEW / 2,
              _centralsObject=[CONTENT + "/Centre%d" % a for a in range(1, 7)]),
     ], [obj("Centre%d" % a, (PAGE * (a - 1), 0), [rect(10, 10)]) for a in range(1, 7)] +
        [act_cover(a) for a in range(1, 7)] +
        [obj("Levels", (0, 0), [
-           rect(PAGE * 6, STRIP_H, (0, 0.5)),
+           rect(width, STRIP_H, (0, 0.5)),
            comp("LevelingActive", _levels=GRIDS, _actButton=ref(CONTENT, "SwitchActButton")),
            comp("BlockSwitchAct",
                 _buttonsSwitchAct=[ref(GRIDS + "/Act(%d)/Next%d" % (a, a), "Button")
@@ -340,7 +352,7 @@ def act_strip():
        ], [level_grid(a) for a in range(1, 7)], active=False)] +
        [obj("Locks", (0, 0), [rect(10, 10)], [act_lock(a) for a in range(2, 7)])])
     return obj("ActStrip", (960, 470), [
-        rect(PAGE, STRIP_H), comp("ScrollView", content=CONTENT, pageWidth=PAGE),
+        rect(VIEW, STRIP_H), comp("ScrollView", content=CONTENT, pageWidth=PAGE),
         comp("SwitchAct", _scrollRect=ref(STRIP, "ScrollView")),
         comp("DiactiveLeveling", _levels=GRIDS),
         comp("StarsSlider",
@@ -408,7 +420,7 @@ def level_selection():
 def exit_window():
     return canvas("ExitUI", 30, [shade(), obj("Panel", (960, 540), image(
         "Panel", 780, 520, sliced=True, raycast=True), [
-        ribbon("Leave the game?", 250),
+        ribbon("Leave the game?", 250, w=720, size=52),
         text("Message", (0, 70), "Your stars and gold are saved.\nSee you soon!", size=44,
              w=680, h=140, color=DARK),
         button("ExitYes", (-170, -140), MENU, "ExitYes", picture="ButtonRed", w=300, h=110,
@@ -451,22 +463,24 @@ def gift_card(day, heal, stars, gold, i):
         lines.append(("Coin", "+%d" % gold))
     rewards = []
     for j, (pic, amount) in enumerate(lines):
-        y = -60 - j * 46
-        rewards += [icon("Icon%d" % j, pic, (-36, y), 40),
-                    text("Amount%d" % j, (22, y), amount, size=34, w=90, h=44, color=DARK,
+        y = -46 - j * 40
+        rewards += [icon("Icon%d" % j, pic, (-42, y), 36),
+                    text("Amount%d" % j, (26, y), amount, size=32, w=100, h=40, color=DARK,
                          align="Left")]
     return obj("Day%d" % day, ((i - 3) * 192, -10), [
-        rect(176, 280),
+        rect(180, 290),
         comp("AddGift", _day=day, _heal=heal, _stars=stars, _gold=gold, _light=path + "/Today",
              _shadow=path + "/Collected"),
     ], [
-        obj("Today", (0, 10), image("Rays", 300, 300), active=False),
-        obj("Face", (0, 0), image("Panel", 176, 280, sliced=True)),
-        text("Day", (0, 104), "Day %d" % day, size=34, w=160, h=44, color=DARK),
-        icon("Gift", "Gift", (0, 30), 104 if day < 7 else 124),
+        # Today's gift glows through its card.
+        obj("Today", (0, 20), image("Rays", 320, 320), active=False),
+        obj("Face", (0, 0), image("PanelDark", 180, 290, sliced=True,
+                                  color=[0.62, 0.42, 0.24, 0.42])),
+        text("Day", (0, 112), "Day %d" % day, size=34, w=170, h=44, color=DARK),
+        icon("Gift", "Gift", (0, 40), 100 if day < 7 else 120),
     ] + rewards + [
-        obj("Collected", (0, 0), image("White", 150, 250, color=[0.1, 0.07, 0.2, 0.55]), [
-            icon("Check", "IconCheck", (0, 20), 90)], active=False),
+        obj("Collected", (0, 0), image("PanelDark", 180, 290, sliced=True), [
+            icon("Check", "IconCheck", (0, 20), 100)], active=False),
     ])
 
 
