@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config g++ libgtest-dev libgmock-dev libbenchmark-dev
           libsqlite3-dev libbox2d-dev nlohmann-json3-dev libsdl2-dev libsdl2-ttf-dev
           libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core python3)
+# For `ravelbrook bench`: peak memory (/usr/bin/time) and play without a display.
+packages+=(time xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

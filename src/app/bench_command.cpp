@@ -155,12 +155,14 @@ int runBench(const std::vector<std::string>& args) {
         std::printf(", play: no display and no Xvfb\n");
     std::printf("  peak resident memory: sim menu %.1f MiB, sim %s %.1f MiB", mib(start.simPeakKb),
                 start.simLevelScript.empty() ? "level" : "replay", mib(start.simLevelPeakKb));
+    std::printf("\n");
+    const long playPeak = std::max(start.playPeakKb, start.playLevelPeakKb);
     if (start.window)
-        std::printf(", play %.1f MiB = window and GL driver alone %.1f MiB + the game %.1f MiB\n",
-                    mib(start.playPeakKb), mib(start.windowBaselinePeakKb),
-                    mib(start.playPeakKb - start.windowBaselinePeakKb));
-    else
-        std::printf("\n");
+        std::printf(
+            "  play: menu %.1f MiB, Level11 %.1f MiB; a bare window with its GL driver and "
+            "one frame: %.1f MiB,\n  so the game's own share is %.1f MiB at most\n",
+            mib(start.playPeakKb), mib(start.playLevelPeakKb), mib(start.windowBaselinePeakKb),
+            mib(playPeak - start.windowBaselinePeakKb));
     const StoreBench store = benchStore();
     std::printf(
         "  store: read %.0f ns, write %.0f ns, the menu's step (60 reads, 1 write) %.1f us\n",
@@ -189,7 +191,7 @@ int runBench(const std::vector<std::string>& args) {
                        mib(std::max(start.simPeakKb, start.simLevelPeakKb)), 40, false, "MiB"});
     if (start.window)
         targets.push_back({"peak memory of play above the window and GL driver",
-                           mib(start.playPeakKb - start.windowBaselinePeakKb), 48, false, "MiB"});
+                           mib(playPeak - start.windowBaselinePeakKb), 48, false, "MiB"});
     printTargets(targets);
     return 0;
 }

@@ -3,13 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,14 +100,32 @@ ProcessRun runProcess(const std::vector<std::string>& argv, const Environment& e
     }
     close(pipeFds[0]);
     int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (untilLine.empty())
         run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakResidentKb = usage.ru_maxrss;
     return run;
+}
+
+long peakResidentKb(const std::vector<std::string>& argv, const Environment& extra) {
+    constexpr const char* kTime = "/usr/bin/time";
+    std::error_code ec;
+    if (!std::filesystem::exists(kTime, ec)) return 0;
+    const std::string report =
+        (std::filesystem::temp_directory_path() / ("ravelbrook-peak-" + std::to_string(getpid())))
+            .string();
+    std::vector<std::string> timed{kTime, "-f", "%M", "-o", report};
+    timed.insert(timed.end(), argv.begin(), argv.end());
+    const ProcessRun run = runProcess(timed, extra);
+    long kb = 0;
+    if (run.status == 0)
+        if (FILE* f = std::fopen(report.c_str(), "r")) {
+            if (std::fscanf(f, "%ld", &kb) != 1) kb = 0;
+            std::fclose(f);
+        }
+    std::filesystem::remove(report, ec);
+    return kb;
 }
 
 VirtualDisplay::VirtualDisplay() {

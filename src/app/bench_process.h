@@ -22,6 +22,11 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 ProcessRun runProcess(const std::vector<std::string>& argv, const Environment& extra = {},
                       const std::string& untilLine = {});
 
+// The peak resident memory of `argv`, in kB, as /usr/bin/time reports it
+// (a child's own figure from wait4 would include the memory of this process,
+// which it started as a copy of); 0 when that tool is missing or it failed.
+long peakResidentKb(const std::vector<std::string>& argv, const Environment& extra = {});
+
 // This program's own path.
 std::string selfPath();
 

@@ -41,26 +41,25 @@ private:
     fs::path path_;
 };
 
-struct Runs {
-    FrameStats seconds;
-    std::vector<double> peaks;
-    double medianPeak() const {
-        FrameStats f;
-        f.seconds = peaks;
-        return f.quantile(0.5);
-    }
-};
-
+// Median times of `runs` runs that exited 0.
 template <class Run>
-Runs repeat(int times, Run run) {
-    Runs out;
-    for (int i = 0; i < times; ++i) {
+double medianSeconds(int runs, Run run) {
+    FrameStats times;
+    for (int i = 0; i < runs; ++i) {
         const ProcessRun r = run(i);
-        if (!r.started || r.status != 0) continue;
-        out.seconds.seconds.push_back(r.seconds);
-        out.peaks.push_back(static_cast<double>(r.peakResidentKb));
+        if (r.started && r.status == 0 && (r.sawLine || r.seconds > 0))
+            times.seconds.push_back(r.seconds);
     }
-    return out;
+    return times.quantile(0.5);
+}
+
+// Median peak memory of `runs` runs, in kB.
+long medianPeak(int runs, const std::vector<std::string>& argv, const Environment& env = {}) {
+    FrameStats peaks;
+    for (int i = 0; i < runs; ++i)
+        if (const long kb = peakResidentKb(argv, env); kb > 0)
+            peaks.seconds.push_back(static_cast<double>(kb));
+    return static_cast<long>(peaks.quantile(0.5));
 }
 
 }  // namespace
@@ -74,37 +73,31 @@ StartupBench benchStartup(const std::string& levelScript, int runs) {
 
     // Once so that the picture cache is there, as at every launch but the first.
     runProcess({self, "sim", menu});
-    const Runs sim = repeat(runs, [&](int) { return runProcess({self, "sim", menu}); });
-    out.simSeconds = sim.seconds.quantile(0.5);
-    out.simPeakKb = static_cast<long>(sim.medianPeak());
-    const Runs first = repeat(runs, [&](int i) {
+    out.simSeconds = medianSeconds(runs, [&](int) { return runProcess({self, "sim", menu}); });
+    out.simFirstRunSeconds = medianSeconds(runs, [&](int i) {
         const std::string cache = (temp / ("cache" + std::to_string(i))).string();
         return runProcess({self, "sim", menu}, {{"XDG_CACHE_HOME", cache}});
     });
-    out.simFirstRunSeconds = first.seconds.quantile(0.5);
+    out.simPeakKb = medianPeak(runs, {self, "sim", menu});
     if (!levelScript.empty()) {
         out.simLevelScript = levelScript;
-        const Runs level = repeat(std::max(1, runs / 2), [&](int) {
-            return runProcess({self, "sim", levelScript});
-        });
-        out.simLevelPeakKb = static_cast<long>(level.medianPeak());
+        out.simLevelPeakKb = medianPeak(std::max(1, runs / 2), {self, "sim", levelScript});
     }
 
     const VirtualDisplay display;
     if (display.name().empty()) return out;
     const Environment env{{"DISPLAY", display.name()}};
     const std::string data = (temp / "data").string();
-    const Runs baseline = repeat(runs, [&](int) {
-        return runProcess({self, "bench", "--window-baseline"}, env, "first frame");
-    });
-    const Runs play = repeat(runs, [&](int) {
-        return runProcess({self, "play", "--exit-after-first-frame", "--data-dir", data}, env,
-                          "first frame");
-    });
-    out.window = !play.seconds.seconds.empty();
-    out.playSeconds = play.seconds.quantile(0.5);
-    out.playPeakKb = static_cast<long>(play.medianPeak());
-    out.windowBaselinePeakKb = static_cast<long>(baseline.medianPeak());
+    const std::vector<std::string> play{self, "play", "--exit-after-first-frame", "--data-dir",
+                                        data};
+    out.playSeconds =
+        medianSeconds(runs, [&](int) { return runProcess(play, env, "first frame"); });
+    out.window = out.playSeconds > 0;
+    out.playPeakKb = medianPeak(runs, play, env);
+    std::vector<std::string> level = play;
+    level.insert(level.end(), {"--scene", "Level11"});
+    out.playLevelPeakKb = medianPeak(runs, level, env);
+    out.windowBaselinePeakKb = medianPeak(runs, {self, "bench", "--window-baseline"}, env);
     return out;
 }
 

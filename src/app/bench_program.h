@@ -14,6 +14,7 @@ struct StartupBench {
     bool window = false;     // whether a display was there for `play`
     double playSeconds = 0;  // `play` to its first presented frame
     long playPeakKb = 0;
+    long playLevelPeakKb = 0;       // `play --scene Level11` to its first frame
     long windowBaselinePeakKb = 0;  // a window, its GL renderer and one frame: no game
 };
 

@@ -24,13 +24,7 @@ void registerGamePictures(PictureLibrary& library) {
         for (size_t i = 0; i < kGroups.size(); ++i)
             workers.emplace_back([&parts, &kGroups, i] { kGroups[i](parts[i]); });
     }
-    for (const PictureLibrary& part : parts)
-        for (int id = 0; id < part.count(); ++id) {
-            const PictureInfo& info = *part.get(id);
-            const int added = library.add(info.name, info.image, info.pixelsPerUnit, info.pivot);
-            library.setBorder(added, info.border[0], info.border[1], info.border[2],
-                              info.border[3]);
-        }
+    for (PictureLibrary& part : parts) library.merge(std::move(part));
 }
 
 }  // namespace rb

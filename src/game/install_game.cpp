@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "art/game_pictures.h"
-#include "art/game_sounds.h"
+#include "art/art_cache.h"
+#include "art/game_art.h"
 #include "game/game_layers.h"
 #include "game/game_registry.h"
 #include "platform/audio/audio_source.h"
@@ -17,9 +17,9 @@ namespace {
 void registerOnce() {
     registerGameBehaviours(rb::ComponentTypes::shared(), rb::AssetTypes::shared());
     defineGameLayerNames();
-    // Content names its pictures and sounds; they are painted once per run.
-    rb::registerGamePictures(rb::PictureLibrary::shared());
-    rb::registerGameSounds(rb::SoundLibrary::shared());
+    // Content names its pictures and sounds; painted once, then read from the cache.
+    rb::installGameArt(rb::PictureLibrary::shared(), rb::SoundLibrary::shared(),
+                       rb::art::ArtCache::defaultDir());
     rb::Button::setSoundPlayer([](const std::string& name) {
         if (const auto clip = rb::SoundLibrary::shared().find(name))
             rb::AudioSource::output().play(*clip, 1);

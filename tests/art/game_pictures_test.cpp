@@ -136,7 +136,7 @@ TEST(GamePictures, EveryNameIsRegisteredWithAVisibleImage) {
     for (const std::string& name : all) {
         const int id = pictures().find(name);
         ASSERT_GE(id, 0) << name;
-        const Image& img = pictures().get(id)->image;
+        const Image& img = *pictures().pixels(id);
         EXPECT_FALSE(img.empty()) << name;
         EXPECT_EQ(img.rgba.size(), size_t(img.width) * img.height * 4) << name;
         EXPECT_TRUE(hasVisiblePixels(img)) << name;
@@ -184,21 +184,21 @@ TEST(GamePictures, WorldSizesMatchTheLevelScale) {
         const PictureInfo& p = get(s.name);
         const float tolerance = 1.5f / p.pixelsPerUnit;  // rounding to whole pixels
         if (s.width > 0) {
-            EXPECT_NEAR(p.image.width / p.pixelsPerUnit, s.width, tolerance) << s.name;
+            EXPECT_NEAR(p.width / p.pixelsPerUnit, s.width, tolerance) << s.name;
         }
         if (s.height > 0) {
-            EXPECT_NEAR(p.image.height / p.pixelsPerUnit, s.height, tolerance) << s.name;
+            EXPECT_NEAR(p.height / p.pixelsPerUnit, s.height, tolerance) << s.name;
         }
     }
-    EXPECT_EQ(get("Background3").image.width, 960);
-    EXPECT_EQ(get("Background3").image.height, 540);
+    EXPECT_EQ(get("Background3").width, 960);
+    EXPECT_EQ(get("Background3").height, 540);
 }
 
 TEST(GamePictures, InterfacePicturesAreInCanvasPixels) {
     for (const std::string& name : kInterfaceNames) EXPECT_EQ(get(name).pixelsPerUnit, 1) << name;
-    EXPECT_EQ(get("White").image.width, 4);
-    for (size_t i = 0; i < get("White").image.rgba.size(); ++i)
-        ASSERT_EQ(get("White").image.rgba[i], 255);
+    EXPECT_EQ(get("White").width, 4);
+    const Image& white = *pictures().pixels(pictures().find("White"));
+    for (size_t i = 0; i < white.rgba.size(); ++i) ASSERT_EQ(white.rgba[i], 255);
 }
 
 TEST(GamePictures, PivotsWhereTheGameHoldsThem) {
@@ -215,15 +215,15 @@ TEST(GamePictures, StretchablePiecesHaveBordersThatFit) {
           "ProgressBarBack", "ProgressBarFill", "Slider", "Platform"}) {
         const PictureInfo& p = get(name);
         for (const float b : p.border) EXPECT_GT(b, 0) << name;
-        EXPECT_LT(p.border[0] + p.border[2], p.image.width) << name;
-        EXPECT_LT(p.border[1] + p.border[3], p.image.height) << name;
+        EXPECT_LT(p.border[0] + p.border[2], p.width) << name;
+        EXPECT_LT(p.border[1] + p.border[3], p.height) << name;
     }
 }
 
 TEST(GamePictures, TransparentEdgesCarryTheNeighbouringColour) {
     // Linear filtering mixes in the colour of invisible pixels next to visible
     // ones; black there would draw a dark fringe around the balloon.
-    const Image& img = get("Balloon").image;
+    const Image& img = *pictures().pixels(pictures().find("Balloon"));
     int checked = 0;
     for (int y = 1; y + 1 < img.height; ++y)
         for (int x = 1; x + 1 < img.width; ++x) {
@@ -243,7 +243,7 @@ TEST(GamePictures, PaintingIsDeterministic) {
         const PictureInfo& a = *pictures().get(id);
         const PictureInfo& b = *again.get(id);
         EXPECT_EQ(a.name, b.name);
-        EXPECT_TRUE(a.image.rgba == b.image.rgba) << a.name;
+        EXPECT_TRUE(pictures().pixels(id)->rgba == again.pixels(id)->rgba) << a.name;
     }
 }
 

@@ -73,9 +73,9 @@ Rgba sample(const Image& img, float u, float v) {
 
 // Draws a picture with its pivot at (x, y) in dst pixels, scaled and turned
 // (degrees, counter-clockwise as in the world), like the game's sprite renderer.
-void drawPicture(Image& dst, const PictureInfo& pic, Vec2 at, float scale, float degrees = 0,
-                 bool mirror = false) {
-    const Image& img = pic.image;
+void drawPicture(Image& dst, const PictureLibrary& lib, const PictureInfo& pic, Vec2 at,
+                 float scale, float degrees = 0, bool mirror = false) {
+    const Image& img = *lib.pixels(lib.find(pic.name));
     const float c = std::cos(degrees * rb::kDegToRad), s = std::sin(degrees * rb::kDegToRad);
     const float pivotX = pic.pivot.x * img.width, pivotY = (1 - pic.pivot.y) * img.height;
     const float reach = (std::hypot(img.width, img.height) + 2) * scale;
@@ -152,8 +152,7 @@ Image contactSheet(const PictureLibrary& lib, const std::vector<int>& ids, float
     int x = 10, y = 10, rowH = 0;
     for (const int id : ids) {
         const PictureInfo& p = *lib.get(id);
-        const int pw = static_cast<int>(p.image.width * scale),
-                  ph = static_cast<int>(p.image.height * scale);
+        const int pw = static_cast<int>(p.width * scale), ph = static_cast<int>(p.height * scale);
         const int w = std::max(pw, labels.width(p.name) + 4) + 16, h = ph + 16 + 36;
         if (x + w > sheetWidth - 10 && x > 10) x = 10, y += rowH + 10, rowH = 0;
         cells.push_back({id, x, y, w, h});
@@ -165,14 +164,12 @@ Image contactSheet(const PictureLibrary& lib, const std::vector<int>& ids, float
     for (const Cell& c : cells) {
         const PictureInfo& p = *lib.get(c.id);
         checker(sheet, c.x, c.y, c.x + c.w, c.y + c.h - 36);
-        const int pw = static_cast<int>(p.image.width * scale),
-                  ph = static_cast<int>(p.image.height * scale);
+        const int pw = static_cast<int>(p.width * scale), ph = static_cast<int>(p.height * scale);
         const float left = c.x + (c.w - pw) * 0.5f, top = c.y + 8.0f;
-        drawPicture(sheet, p, {left + p.pivot.x * pw, top + (1 - p.pivot.y) * ph}, scale);
+        drawPicture(sheet, lib, p, {left + p.pivot.x * pw, top + (1 - p.pivot.y) * ph}, scale);
         labels.draw(sheet, p.name, c.x + 2, c.y + c.h - 34);
         char size[64];
-        std::snprintf(size, sizeof size, "%dx%d /%g", p.image.width, p.image.height,
-                      p.pixelsPerUnit);
+        std::snprintf(size, sizeof size, "%dx%d /%g", p.width, p.height, p.pixelsPerUnit);
         labels.draw(sheet, size, c.x + 2, c.y + c.h - 17);
     }
     return sheet;
@@ -214,16 +211,16 @@ struct Screen {
         const int id = lib.find(name);
         if (id < 0) return;
         const PictureInfo& p = *lib.get(id);
-        drawPicture(image, p, toPixels(world), 40.0f / p.pixelsPerUnit * scale, degrees, mirror);
+        drawPicture(image, lib, p, toPixels(world), 40.0f / p.pixelsPerUnit * scale, degrees,
+                    mirror);
     }
     // UI canvas pixels: origin at the top left here, 1 px per unit.
     void ui(const std::string& name, Vec2 centre, float scale = 1) {
         const int id = lib.find(name);
         if (id < 0) return;
         const PictureInfo& p = *lib.get(id);
-        const Vec2 off{(p.pivot.x - 0.5f) * p.image.width * scale,
-                       (0.5f - p.pivot.y) * p.image.height * scale};
-        drawPicture(image, p, centre + off, scale);
+        const Vec2 off{(p.pivot.x - 0.5f) * p.width * scale, (0.5f - p.pivot.y) * p.height * scale};
+        drawPicture(image, lib, p, centre + off, scale);
     }
 };
 
@@ -425,7 +422,7 @@ int main(int argc, char** argv) {
     for (const auto& [group, ids] : groups) {
         if (group == "backgrounds") {
             for (const int id : ids)
-                ok &= rb::savePng(lib.get(id)->image, dir + "/" + lib.get(id)->name + ".png");
+                ok &= rb::savePng(*lib.pixels(id), dir + "/" + lib.get(id)->name + ".png");
             continue;
         }
         ok &= rb::savePng(contactSheet(lib, ids, scales.at(group) * zoom, labels),

@@ -18,6 +18,7 @@ public:
         const auto it = clips_.find(name);
         return it == clips_.end() ? nullptr : it->second;
     }
+    const std::map<std::string, std::shared_ptr<const AudioClip>>& clips() const { return clips_; }
     static SoundLibrary& shared() {
         static SoundLibrary library;
         return library;

@@ -61,8 +61,8 @@ void LineRenderer::drawSegments(RenderContext& ctx) const {
     const int id = info ? picture.id() : -1;
     // World length of one copy of the picture when tiling.
     float tileLength = 0;
-    if (info && textureMode == LineTextureMode::Tile && info->image.height > 0)
-        tileLength = std::fmax(startWidth, endWidth) * info->image.width / info->image.height;
+    if (info && textureMode == LineTextureMode::Tile && info->height > 0)
+        tileLength = std::fmax(startWidth, endWidth) * info->width / info->height;
     if (tileLength > 0 && total / tileLength > RenderContext::kMaxPieces) tileLength = 0;
 
     float along = 0;

@@ -127,8 +127,8 @@ void ParticleSystem::draw(RenderContext& ctx) const {
     if (particles_.empty() || lifetime <= 0) return;
     const PictureInfo* info = picture.info();
     const int id = info ? picture.id() : -1;
-    const float aspect = info && info->image.height > 0
-                             ? static_cast<float>(info->image.width) / info->image.height
+    const float aspect = info && info->height > 0
+                             ? static_cast<float>(info->width) / info->height
                              : 1;
     for (const Particle& p : particles_) {
         const float t = std::min(1.0f, p.age / lifetime);

@@ -31,8 +31,8 @@ void SpriteRenderer::reflect(Fields& f) {
 Vec2 SpriteRenderer::drawnSize() const {
     Vec2 natural{0, 0};
     if (const PictureInfo* info = picture.info(); info && info->pixelsPerUnit > 0)
-        natural = {info->image.width / info->pixelsPerUnit,
-                   info->image.height / info->pixelsPerUnit};
+        natural = {info->width / info->pixelsPerUnit,
+                   info->height / info->pixelsPerUnit};
     return {size.x != 0 ? size.x : natural.x, size.y != 0 ? size.y : natural.y};
 }
 
@@ -49,14 +49,14 @@ void SpriteRenderer::draw(RenderContext& ctx) const {
                               : transform().localToWorld();
     const int id = info ? picture.id() : -1;
 
-    if (info && drawMode == SpriteDrawMode::Sliced && !info->image.empty()) {
+    if (info && drawMode == SpriteDrawMode::Sliced && !info->empty()) {
         drawSliced(ctx, m, *info, min, max);
         return;
     }
     UvRect uv;
     if (info && drawMode == SpriteDrawMode::Tiled) {
         const float ppu = info->pixelsPerUnit > 0 ? info->pixelsPerUnit : 100;
-        const Vec2 tile{info->image.width / ppu, info->image.height / ppu};
+        const Vec2 tile{info->width / ppu, info->height / ppu};
         if (tile.x > 0 && tile.y > 0) uv.max = {s.x / tile.x, s.y / tile.y};
     }
     uv.min += textureOffset;
@@ -66,7 +66,7 @@ void SpriteRenderer::draw(RenderContext& ctx) const {
 
 void SpriteRenderer::drawSliced(RenderContext& ctx, const Mat34& m, const PictureInfo& info,
                                 Vec2 min, Vec2 max) const {
-    const float w = static_cast<float>(info.image.width), h = static_cast<float>(info.image.height);
+    const float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
     const float ppu = info.pixelsPerUnit > 0 ? info.pixelsPerUnit : 100;
     const Vec2 s = max - min;
     // Borders in world units, shrunk together when the sprite is smaller than them.

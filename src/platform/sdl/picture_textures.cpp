@@ -27,12 +27,14 @@ SDL_Texture* PictureTextures::get(int id) {
 
     slot.version = info->version;
     slot.failed = false;
-    const Image& image = info->image;
-    if (image.empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+    const Image* pixels = pictures_.pixels(id);
+    if (!pixels || pixels->empty() ||
+        pixels->rgba.size() < static_cast<size_t>(pixels->width) * pixels->height * 4) {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
         slot = Slot{nullptr, info->version, 0, 0, true};
         return nullptr;
     }
+    const Image& image = *pixels;
     if (slot.texture && (slot.width != image.width || slot.height != image.height)) {
         SDL_DestroyTexture(slot.texture);
         slot.texture = nullptr;
@@ -54,6 +56,8 @@ SDL_Texture* PictureTextures::get(int id) {
     }
     SDL_UpdateTexture(slot.texture, nullptr, image.rgba.data(), image.width * 4);
     ++uploads_;
+    // The texture holds them now; the library frees its copy if it can get it back.
+    pictures_.releasePixels(id);
     return slot.texture;
 }
 

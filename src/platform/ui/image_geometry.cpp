@@ -19,8 +19,8 @@ LocalQuad box(Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) {
 
 // The rectangle shrunk to the picture's proportions, centred.
 void fitAspect(const PictureInfo* info, Vec2& min, Vec2& size) {
-    if (!info || info->image.empty() || size.x <= 0 || size.y <= 0) return;
-    const float picture = static_cast<float>(info->image.width) / info->image.height;
+    if (!info || info->empty() || size.x <= 0 || size.y <= 0) return;
+    const float picture = static_cast<float>(info->width) / info->height;
     if (size.x / size.y > picture) {
         const float w = size.y * picture;
         min.x += (size.x - w) * 0.5f;
@@ -33,12 +33,12 @@ void fitAspect(const PictureInfo* info, Vec2& min, Vec2& size) {
 }
 
 bool sliced(const UIImage& image, const PictureInfo* info) {
-    if (image.type != ImageType::Sliced || !info || info->image.empty()) return false;
+    if (image.type != ImageType::Sliced || !info || info->empty()) return false;
     return std::ranges::any_of(info->border, [](float b) { return b > 0; });
 }
 
 void nineSlice(const PictureInfo& info, Vec2 min, Vec2 size, std::vector<LocalQuad>& out) {
-    const float w = static_cast<float>(info.image.width), h = static_cast<float>(info.image.height);
+    const float w = static_cast<float>(info.width), h = static_cast<float>(info.height);
     // Interface pictures are painted at one pixel per canvas unit, so their
     // borders keep their pixel size on the canvas.
     const float unitsPerPixel = 1;

@@ -207,6 +207,35 @@ TEST_F(OffscreenTest, ReplacedPictureIsUploadedAgain) {
     EXPECT_EQ(target.renderer()->stats().pictureUploads, 3);
 }
 
+// Pixels that a source can give again (the picture cache) stay in memory only
+// until a texture holds them.
+TEST_F(OffscreenTest, PixelsFromASourceAreReadWhenFirstDrawnAndLetGoOnceUploaded) {
+    struct Counting final : PictureSource {
+        int loads = 0;
+        bool load(const PictureInfo& info, Image& out) override {
+            ++loads;
+            out = solid(info.width, info.height, 255, 0, 255);
+            return true;
+        }
+    };
+    const auto source = std::make_shared<Counting>();
+    PictureInfo info;
+    info.name = "lazy";
+    info.width = 4;
+    info.height = 4;
+    const int id = pictures.add(info, source);
+    EXPECT_EQ(source->loads, 0);
+    DrawList list = listOf(64, 64);
+    list.add(rect(0, 0, 64, 64, {1, 1, 1, 1}, id));
+    EXPECT_TRUE(pixelNear(target.render(list), 32, 32, {255, 0, 255}));
+    EXPECT_EQ(source->loads, 1);
+    EXPECT_EQ(pictures.pixelBytes(), 0u);
+    // Drawn again from the texture, not read again.
+    EXPECT_TRUE(pixelNear(target.render(list), 32, 32, {255, 0, 255}));
+    EXPECT_EQ(source->loads, 1);
+    EXPECT_EQ(target.renderer()->stats().pictureUploads, 1);
+}
+
 TEST_F(OffscreenTest, ReplacementBetweenTwoUsesInOneListShowsTheOrderOfDrawing) {
     // Two quads of one picture batch together; a later flat quad must still
     // land on top of both, and a textured one on top of that.
