@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/object.h"
+#include "platform/core/type_slot.h"
 
 namespace rb {
 
@@ -38,6 +39,12 @@ public:
 
     virtual bool isBehaviour() const { return false; }
 
+    // The slot of this component's concrete class (see type_slot.h).
+    int typeSlot() const {
+        if (typeSlot_ < 0) typeSlot_ = TypeSlots::of(typeid(*this));
+        return typeSlot_;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -47,6 +54,7 @@ private:
     bool created_ = false;      // onCreated has run
     bool enabledHook_ = false;  // onEnabled ran without a matching onDisabled
     bool destroyQueued_ = false;
+    mutable int typeSlot_ = -1;
 
 protected:
     bool enabledHookRan() const { return enabledHook_; }

@@ -9,6 +9,7 @@
 #include <typeindex>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/fields.h"
 
 namespace rb {
@@ -29,7 +30,7 @@ public:
     template <class T>
     void add(const std::string& name, StaticsFn statics = {}) {
         entries_[name] = Entry{name, [] { return std::make_shared<T>(); }, std::move(statics),
-                               [](const Component& c) { return dynamic_cast<const T*>(&c); }};
+                               [](const Component& c) { return componentCast<T>(&c) != nullptr; }};
     }
     const Entry* find(const std::string& name) const;
     std::shared_ptr<Component> create(const std::string& name) const;

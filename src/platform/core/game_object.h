@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 
@@ -54,13 +55,13 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (T* t = componentCast<T>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
     }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+            if (T* t = componentCast<T>(c.get()); t && !c->destroyed()) out.push_back(t);
     }
     // On this object or the nearest ancestor that has one.
     template <class T>

@@ -246,14 +246,14 @@ void Runtime::activated(GameObject& o) {
                         (o.parent_ ? o.parent_->activeInHierarchy_ : o.scene_live());
     if (!should || o.activeInHierarchy_) return;
     markActive(o);
-    hierarchyChanged();
+    activeChanged();
     runActivationHooks(o);
 }
 
 void Runtime::deactivated(GameObject& o) {
     if (!o.activeInHierarchy_) return;
     o.activeInHierarchy_ = false;
-    hierarchyChanged();
+    activeChanged();
     routines_.stopAll(o);
     for (size_t i = 0; i < o.components_.size(); ++i) {
         const std::shared_ptr<Component> c = o.components_[i];
@@ -324,7 +324,7 @@ void Runtime::destroy(GameObject& o, float delay) {
 }
 
 void Runtime::destroy(Component& c, float delay) {
-    if (dynamic_cast<Transform*>(&c)) return;  // an object keeps its transform
+    if (componentCast<Transform>(&c)) return;  // an object keeps its transform
     scheduleDestroy(c, c.destroyQueued_, delay);
 }
 
@@ -400,6 +400,18 @@ void Runtime::runDestruction() {
                 destroyNow(*c);
         }
     }
+}
+
+Runtime::Found& Runtime::found(int typeSlot) {
+    if (typeSlot >= static_cast<int>(found_.size())) found_.resize(typeSlot + 1);
+    Found& f = found_[typeSlot];
+    if (f.hierarchy != hierarchyVersion_ || f.active != activeVersion_) {
+        f.hierarchy = hierarchyVersion_;
+        f.active = activeVersion_;
+        f.firstKnown = false;
+        f.allKnown = false;
+    }
+    return f;
 }
 
 void Runtime::forEachActiveObject(const std::function<bool(GameObject&)>& fn) {

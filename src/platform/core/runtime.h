@@ -16,6 +16,7 @@
 //  11. a requested scene load
 //
 // Behaviours reach the runtime through Runtime::current(); there is one at a time.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,22 +105,41 @@ public:
 
     // The first component of type T on an active object, in hierarchy order:
     // the active scene's roots in order, depth first, then the objects that
-    // survive loads.
+    // survive loads. Remembered until the hierarchy or an active flag changes,
+    // so that asking every frame costs a look-up, not a walk.
     template <class T>
     T* findObjectOfType() {
-        T* found = nullptr;
-        forEachActiveObject([&](GameObject& o) {
-            if (!found) found = o.getComponent<T>();
-            return found == nullptr;
-        });
-        return found;
+        Found& f = found(typeSlotOf<T>());
+        if (!f.firstKnown || (f.first && !live(f.first))) {
+            f.first = nullptr;
+            forEachActiveObject([&](GameObject& o) {
+                f.first = o.getComponent<T>();
+                return f.first == nullptr;
+            });
+            f.firstKnown = true;
+        }
+        return componentCast<T>(f.first);
     }
+    // Every such component, in that order, appended to `out`.
     template <class T>
     void findObjectsOfType(std::vector<T*>& out) {
-        forEachActiveObject([&](GameObject& o) {
-            o.getComponents(out);
-            return true;
-        });
+        for (Component* c : objectsOfType<T>()) out.push_back(componentCast<T>(c));
+    }
+    // The same list as components, without a copy; good until the hierarchy
+    // or an active flag changes.
+    template <class T>
+    const std::vector<Component*>& objectsOfType() {
+        Found& f = found(typeSlotOf<T>());
+        if (!f.allKnown || !std::all_of(f.all.begin(), f.all.end(), live)) {
+            f.all.clear();
+            forEachActiveObject([&](GameObject& o) {
+                for (const auto& c : o.components())
+                    if (!c->destroyed() && componentCast<T>(c.get())) f.all.push_back(c.get());
+                return true;
+            });
+            f.allKnown = true;
+        }
+        return f.all;
     }
     // Visits active objects in hierarchy order until fn returns false.
     void forEachActiveObject(const std::function<bool(GameObject&)>& fn);
@@ -151,6 +171,8 @@ public:
 
     // Called by objects when their hierarchy or components change.
     void hierarchyChanged() { ++hierarchyVersion_; }
+    // Called when an object becomes active or inactive in the hierarchy.
+    void activeChanged() { ++activeVersion_; }
     // Activation hooks for a subtree whose activeInHierarchy changed.
     void activated(GameObject& root);
     void deactivated(GameObject& root);
@@ -160,6 +182,22 @@ public:
     Scene& templateScene() { return *templates_; }
 
 private:
+    // What findObjectOfType and findObjectsOfType found for one type, and
+    // when: valid while neither version has moved.
+    struct Found {
+        unsigned long long hierarchy = 0;
+        unsigned long long active = 0;
+        bool firstKnown = false;
+        bool allKnown = false;
+        Component* first = nullptr;
+        std::vector<Component*> all;
+    };
+    // The entry for a type, emptied when the hierarchy or an active flag moved.
+    Found& found(int typeSlot);
+    static bool live(const Component* c) {
+        return !c->destroyed() && c->gameObject().activeInHierarchy();
+    }
+
     struct DelayedCall {
         Ref<Behaviour> target;
         std::string operation;
@@ -213,7 +251,9 @@ private:
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<Subsystem*> subsystems_;
     unsigned long long hierarchyVersion_ = 1;
+    unsigned long long activeVersion_ = 1;
     unsigned long long collectedVersion_ = 0;
+    std::vector<Found> found_;  // by the type slot of what was asked for
     // In hierarchy order; rebuilt only at the start of a phase, so a phase can
     // walk it while its callbacks spawn and destroy (destruction is deferred).
     std::vector<Behaviour*> behaviours_;

@@ -428,7 +428,7 @@ void PhysicsWorld::dropForce(Rigidbody2D& body) {
 Rigidbody2D* PhysicsWorld::bodyAbove(const GameObject& object, const Rigidbody2D* except) const {
     for (const GameObject* o = &object; o; o = o->parent())
         for (const auto& c : o->components()) {
-            auto* rb = dynamic_cast<Rigidbody2D*>(c.get());
+            auto* rb = componentCast<Rigidbody2D>(c.get());
             if (rb && rb != except && !rb->destroyed() && rb->body_) return rb;
         }
     return nullptr;

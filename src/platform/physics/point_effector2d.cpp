@@ -78,7 +78,7 @@ void PointEffector2D::apply(PhysicsWorld& world, float dt) {
         areasVersion_ = world.collidersVersion();
         areas_.clear();
         for (const auto& c : gameObject().components())
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && !c->destroyed())
+            if (auto* collider = componentCast<Collider2D>(c.get()); collider && !c->destroyed())
                 areas_.push_back(collider);
     }
     const unsigned stamp = world.nextStamp();

@@ -34,7 +34,7 @@ namespace {
 Camera* firstCamera(const GameObject& o, const std::vector<Camera*>& enabled) {
     if (!o.activeInHierarchy() || o.destroyed()) return nullptr;
     for (const auto& c : o.components())
-        if (auto* cam = dynamic_cast<Camera*>(c.get());
+        if (auto* cam = componentCast<Camera>(c.get());
             cam && std::find(enabled.begin(), enabled.end(), cam) != enabled.end())
             return cam;
     for (const auto& ch : o.children())

@@ -40,6 +40,8 @@ struct DrawCommand {
     int index = 0;  // into the list of its kind
 };
 
+// Lines and texts own their points and characters; the list keeps them from
+// frame to frame and hands them out again, so a steady frame allocates nothing.
 class DrawList {
 public:
     Color clearColor{0.4f, 0.6f, 0.9f, 1};
@@ -48,31 +50,53 @@ public:
 
     void clear() {
         quads_.clear();
-        lines_.clear();
-        texts_.clear();
+        lineCount_ = 0;
+        textCount_ = 0;
         commands_.clear();
     }
     void add(const DrawQuad& q) {
         commands_.push_back({DrawCommand::Kind::Quad, static_cast<int>(quads_.size())});
         quads_.push_back(q);
     }
-    void add(DrawLine l) {
-        commands_.push_back({DrawCommand::Kind::Line, static_cast<int>(lines_.size())});
-        lines_.push_back(std::move(l));
+    // A line to fill in, drawn in this place: no points, the default look.
+    DrawLine& addLine() {
+        commands_.push_back({DrawCommand::Kind::Line, lineCount_});
+        return fresh(next(lines_, lineCount_), &DrawLine::points);
     }
-    void add(DrawText t) {
-        commands_.push_back({DrawCommand::Kind::Text, static_cast<int>(texts_.size())});
-        texts_.push_back(std::move(t));
+    // Copying into a kept line or text reuses its room.
+    void add(const DrawLine& l) { addLine() = l; }
+    // A text to fill in, drawn in this place (its string keeps its room).
+    DrawText& addText() {
+        commands_.push_back({DrawCommand::Kind::Text, textCount_});
+        return fresh(next(texts_, textCount_), &DrawText::text);
     }
+    void add(const DrawText& t) { addText() = t; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const DrawQuad& quad(int i) const { return quads_[i]; }
     const DrawLine& line(int i) const { return lines_[i]; }
     const DrawText& text(int i) const { return texts_[i]; }
 
 private:
+    template <class T>
+    static T& next(std::vector<T>& items, int& count) {
+        if (count == static_cast<int>(items.size())) items.emplace_back();
+        return items[count++];
+    }
+    // Back to a default item, its storage member emptied but keeping its room.
+    template <class T, class Storage>
+    static T& fresh(T& item, Storage T::*storage) {
+        Storage room = std::move(item.*storage);
+        room.clear();
+        item = T{};
+        item.*storage = std::move(room);
+        return item;
+    }
+
     std::vector<DrawQuad> quads_;
-    std::vector<DrawLine> lines_;
+    std::vector<DrawLine> lines_;  // the first lineCount_ are this frame's
     std::vector<DrawText> texts_;
+    int lineCount_ = 0;
+    int textCount_ = 0;
     std::vector<DrawCommand> commands_;
 };
 

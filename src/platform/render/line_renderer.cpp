@@ -41,12 +41,10 @@ void LineRenderer::draw(RenderContext& ctx) const {
     for (const Vec3& p : positions) world_.push_back(useWorldSpace ? p : m.apply(p));
 
     if (picture.id() < 0 && startWidth == endWidth && startColor == endColor) {
-        DrawLine line;
-        line.points.reserve(world_.size());
+        DrawLine& line = ctx.list().addLine();
         for (const Vec3& p : world_) line.points.push_back(ctx.toWindow(p));
         line.width = startWidth * ctx.view().pixelsPerUnit();
         line.color = startColor;
-        ctx.list().add(std::move(line));
         return;
     }
     drawSegments(ctx);

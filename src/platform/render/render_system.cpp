@@ -57,7 +57,7 @@ void RenderSystem::collect(const GameObject& o) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     for (const auto& c : o.components()) {
         if (!c->enabled() || c->destroyed()) continue;
-        if (const auto* r = dynamic_cast<const Renderer*>(c.get()))
+        if (const auto* r = componentCast<Renderer>(c.get()))
             items_.push_back({r, r->sortingOrder, static_cast<int>(items_.size())});
     }
     for (const auto& ch : o.children()) collect(*ch);

@@ -34,7 +34,7 @@ void TextMesh::draw(RenderContext& ctx) const {
     if (!(pixels >= 1)) return;
     const Vec2 at = ctx.toWindow(transform().position());
     const float lines = 1 + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
-    DrawText t;
+    DrawText& t = ctx.list().addText();
     t.text = text;
     t.pixelSize = pixels;
     t.color = color_;
@@ -47,7 +47,6 @@ void TextMesh::draw(RenderContext& ctx) const {
               : alignment == TextAlignment::Right ? TextAlign::Right
                                                   : TextAlign::Center;
     t.topLeft = {left, at.y - t.size.y / 2};
-    ctx.list().add(std::move(t));
 }
 
 }  // namespace rb

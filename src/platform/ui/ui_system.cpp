@@ -109,7 +109,7 @@ void UISystem::beginFrame() {
 
 UISystem::Hit UISystem::hitAt(Vec2 screen) {
     Hit top;
-    walkCanvases([&](GameObject& o, const WalkState& s) {
+    walkCanvases(canvases_, [&](GameObject& o, const WalkState& s) {
         if (!takesPointer(o)) return;
         const Vec2 p = s.mapping.screenToCanvas(screen);
         if (!s.clipContains(p)) return;
@@ -240,10 +240,11 @@ void UISystem::releaseAll() {
 void UISystem::draw(DrawList& list) {
     UIAnchor::layoutAll();
     // Sliders place their fill and handle first, so they draw where they are.
-    walkCanvases([](GameObject& o, const WalkState&) {
+    walkCanvases(canvases_, [](GameObject& o, const WalkState&) {
         if (Slider* s = o.getComponent<Slider>(); live(s)) s->layout();
     });
-    walkCanvases([&](GameObject& o, const WalkState& s) { paintWidgets(o, s, list); });
+    walkCanvases(canvases_,
+                 [&](GameObject& o, const WalkState& s) { paintWidgets(o, s, list, pieces_); });
 }
 
 Vec2 UISystem::findButtonCenter(const Button& button) const {

@@ -12,6 +12,7 @@
 #include "platform/core/subsystem.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/image_geometry.h"
 
 namespace rb {
 
@@ -94,6 +95,9 @@ private:
     Vec2 pressPoint_;  // canvas units
     Vec2 lastPoint_;
     std::vector<Ref<ScrollView>> gliding_;
+    // Room kept between frames, so that walking and drawing allocate nothing.
+    std::vector<Canvas*> canvases_;
+    std::vector<LocalQuad> pieces_;
 };
 
 }  // namespace rb

@@ -16,29 +16,6 @@ namespace {
 
 constexpr float kPressedScale = 0.95f;
 
-void walk(GameObject& o, WalkState state,
-          const std::function<void(GameObject&, const WalkState&)>& visit) {
-    if (!o.activeInHierarchy() || o.destroyed()) return;
-    const Button* button = o.getComponent<Button>();
-    if (button && button->held() && button->isActiveAndEnabled() && state.pressScale == 1) {
-        state.pressCentre = canvasQuadOf(o).centre();
-        state.pressScale = kPressedScale;
-    }
-    visit(o, state);
-    const ScrollView* view = o.getComponent<ScrollView>();
-    if (view && view->clip && view->isActiveAndEnabled()) {
-        const CanvasQuad q = canvasQuadOf(o);
-        Vec2 lo = state.pressed(q.min()), hi = state.pressed(q.max());
-        if (state.clip) {
-            lo = {std::max(lo.x, state.clip->first.x), std::max(lo.y, state.clip->first.y)};
-            hi = {std::min(hi.x, state.clip->second.x), std::min(hi.y, state.clip->second.y)};
-        }
-        state.clip = std::make_pair(lo, hi);
-    }
-    // Visitors only read and draw, so the hierarchy holds still during the walk.
-    for (const auto& child : o.children()) walk(*child, state, visit);
-}
-
 }  // namespace
 
 Canvas* rootCanvasOf(const GameObject& o) {
@@ -48,18 +25,45 @@ Canvas* rootCanvasOf(const GameObject& o) {
     return root;
 }
 
-void walkCanvases(const std::function<void(GameObject&, const WalkState&)>& visit) {
-    std::vector<Canvas*> all;
-    Runtime::current().findObjectsOfType(all);
-    std::vector<Canvas*> roots;
-    for (Canvas* c : all)
-        if (c->isActiveAndEnabled() && rootCanvasOf(c->gameObject()) == c) roots.push_back(c);
-    std::ranges::stable_sort(roots, {}, [](const Canvas* c) { return c->sortingOrder; });
-    for (Canvas* c : roots) {
-        WalkState state;
-        state.canvas = c;
-        state.mapping = c->mapping();
-        walk(c->gameObject(), state, visit);
+void rootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Component* c : Runtime::current().objectsOfType<Canvas>()) {
+        auto* canvas = componentCast<Canvas>(c);
+        if (canvas->isActiveAndEnabled() && rootCanvasOf(canvas->gameObject()) == canvas)
+            out.push_back(canvas);
+    }
+    // By sorting order, hierarchy order among equals: an insertion sort is
+    // stable and needs no room of its own.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+            std::swap(out[j - 1], out[j]);
+}
+
+WalkState canvasState(Canvas& canvas) {
+    WalkState state;
+    state.canvas = &canvas;
+    state.mapping = canvas.mapping();
+    return state;
+}
+
+void enterObject(const GameObject& o, WalkState& state) {
+    const Button* button = o.getComponent<Button>();
+    if (button && button->held() && button->isActiveAndEnabled() && state.pressScale == 1) {
+        state.pressCentre = canvasQuadOf(o).centre();
+        state.pressScale = kPressedScale;
+    }
+}
+
+void enterChildren(const GameObject& o, WalkState& state) {
+    const ScrollView* view = o.getComponent<ScrollView>();
+    if (view && view->clip && view->isActiveAndEnabled()) {
+        const CanvasQuad q = canvasQuadOf(o);
+        Vec2 lo = state.pressed(q.min()), hi = state.pressed(q.max());
+        if (state.clip) {
+            lo = {std::max(lo.x, state.clip->first.x), std::max(lo.y, state.clip->first.y)};
+            hi = {std::min(hi.x, state.clip->second.x), std::min(hi.y, state.clip->second.y)};
+        }
+        state.clip = std::make_pair(lo, hi);
     }
 }
 

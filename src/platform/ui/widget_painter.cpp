@@ -77,12 +77,13 @@ Color imageTint(const GameObject& o, const UIImage& image) {
     return tint;
 }
 
-void paintImage(const GameObject& o, const UIImage& image, const WalkState& s, DrawList& list) {
+void paintImage(const GameObject& o, const UIImage& image, const WalkState& s, DrawList& list,
+                std::vector<LocalQuad>& pieces) {
     const Color tint = imageTint(o, image);
     if (tint.a <= 0) return;
     const PictureInfo* info = image.shownPicture().info();
     const Vec2 size = rectSizeOf(o), pivot = rectPivotOf(o);
-    std::vector<LocalQuad> pieces;
+    pieces.clear();
     imageQuads(image, info, {-pivot.x * size.x, -pivot.y * size.y}, size, pieces);
     const Transform& t = o.transform();
     for (const LocalQuad& piece : pieces) {
@@ -108,7 +109,7 @@ void paintText(const GameObject& o, const Text& text, const WalkState& s, DrawLi
                    lo.y > s.clip->second.y))
         return;
     const float k = s.mapping.scale * std::abs(o.transform().lossyScale().y) * s.pressScale;
-    DrawText d;
+    DrawText& d = list.addText();
     d.text = text.text;
     d.topLeft = s.mapping.canvasToWindow({lo.x, hi.y});
     d.size = (hi - lo) * s.mapping.scale;
@@ -120,14 +121,14 @@ void paintText(const GameObject& o, const Text& text, const WalkState& s, DrawLi
     d.bold = text.bold;
     d.outline = text.outline * k;
     d.outlineColor = text.outlineColor;
-    list.add(std::move(d));
 }
 
 }  // namespace
 
-void paintWidgets(const GameObject& o, const WalkState& state, DrawList& list) {
+void paintWidgets(const GameObject& o, const WalkState& state, DrawList& list,
+                  std::vector<LocalQuad>& pieces) {
     if (const UIImage* image = o.getComponent<UIImage>(); image && image->isActiveAndEnabled())
-        paintImage(o, *image, state, list);
+        paintImage(o, *image, state, list, pieces);
     if (const Text* text = o.getComponent<Text>(); text && text->isActiveAndEnabled())
         paintText(o, *text, state, list);
 }

@@ -107,3 +107,67 @@ TEST_F(RuntimeTest, FindObjectOfTypeSkipsInactiveObjects) {
 
 }  // namespace
 }  // namespace rb::testing
+
+namespace rb::testing {
+namespace {
+
+// Look-ups are remembered between frames; every change that could change
+// their answer is seen at once, from inside callbacks too.
+TEST_F(RuntimeTest, RememberedLookupsFollowEveryChangeOfTheScene) {
+    GameObject& a = object("A");
+    Probe& pa = probe(a, "a");
+    GameObject& b = object("B");
+    Probe& pb = probe(b, "b");
+    const auto all = [&] {
+        std::vector<Probe*> found;
+        runtime->findObjectsOfType(found);
+        return found;
+    };
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pa);
+    EXPECT_EQ(all(), (std::vector<Probe*>{&pa, &pb}));
+
+    // A copy spawned under A comes before B in hierarchy order.
+    GameObject& c = object("C", &a.transform());
+    Probe& pc = probe(c, "c");
+    EXPECT_EQ(all(), (std::vector<Probe*>{&pa, &pc, &pb}));
+
+    // A component added to an object without one.
+    GameObject& d = object("D");
+    EXPECT_EQ(all().size(), 3u);
+    Probe& pd = probe(d, "d");
+    EXPECT_EQ(all().back(), &pd);
+
+    // Deactivating and reactivating.
+    a.setActive(false);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pb);
+    EXPECT_EQ(all(), (std::vector<Probe*>{&pb, &pd}));
+    a.setActive(true);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pa);
+
+    // While a subtree's destroyed hooks run, those already told are not found.
+    std::vector<Probe*> seenFromHook;
+    Probe::createdHooks().clear();
+    struct Watcher final : Behaviour {
+        const char* typeName() const override { return "Watcher"; }
+        std::function<void()> hook;
+        void onDestroyed() override { hook(); }
+    };
+    a.addComponent<Watcher>().hook = [&] { runtime->findObjectsOfType(seenFromHook); };
+    EXPECT_EQ(all().size(), 4u);  // remembered as the destruction begins
+    runtime->destroy(a);
+    frame();
+    ASSERT_FALSE(seenFromHook.empty());
+    for (Probe* p : seenFromHook) EXPECT_NE(p, &pa);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pb);
+
+    // A disabled behaviour still counts, as the engine this game was written for has it.
+    pb.setEnabled(false);
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pb);
+    runtime->destroy(pb);
+    frame();
+    EXPECT_EQ(runtime->findObjectOfType<Probe>(), &pd);
+    EXPECT_EQ(all(), (std::vector<Probe*>{&pd}));
+}
+
+}  // namespace
+}  // namespace rb::testing
