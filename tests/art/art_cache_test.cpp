@@ -12,6 +12,7 @@
 #include "art/art_cache.h"
 #include "art/game_art.h"
 #include "art/game_pictures.h"
+#include "art/game_sounds.h"
 
 namespace rb {
 namespace {
@@ -167,12 +168,18 @@ TEST(ArtCache, TheGamesArtComesBackAsPaintedAndDamageIsRepainted) {
     const std::string path = dir.file(ArtCache::fileName());
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(first.pixelBytes(), 0u);  // read back from the file just written
-    EXPECT_EQ(firstSounds.clips().size(), 8u);
+    SoundLibrary synthesized;
+    registerGameSounds(synthesized);
+    EXPECT_EQ(firstSounds.clips().size(), synthesized.clips().size());
 
     PictureLibrary later;
     SoundLibrary laterSounds;
     installGameArt(later, laterSounds, dir.str());
     ASSERT_EQ(later.count(), painted.count());
+    for (const auto& [name, clip] : synthesized.clips()) {
+        ASSERT_TRUE(laterSounds.find(name)) << name;
+        EXPECT_EQ(laterSounds.find(name)->samples, clip->samples) << name;
+    }
     for (int id = 0; id < painted.count(); ++id) {
         ASSERT_EQ(later.get(id)->name, painted.get(id)->name);
         ASSERT_TRUE(later.pixels(id)) << painted.get(id)->name;
