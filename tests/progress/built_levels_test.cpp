@@ -96,6 +96,23 @@ TEST_F(BuiltLevelsTest, LocksPassOverCardsToTheNearestBuiltLevel) {
     EXPECT_FALSE(LevelUnlock::IsOpen(8));
 }
 
+TEST_F(BuiltLevelsTest, NewPlayOpensTheSelectionWhenTheNextActNeedsMoreStars) {
+    build({});
+    for (int n = 1; n <= 20; ++n) won({n});
+    prefs.setInt("Health", 5);
+    prefs.setInt("Star", 45);  // level 21 needs 60
+    rb::GameObject& selection = runtime->createObject("LevelSelectionUi");
+    selection.setActive(false);
+    MainMenu& menu = runtime->createObject("Menu").addComponent<MainMenu>();
+    menu.LevelSelectionUi = &selection;
+    menu.NewPlayNutton();
+    EXPECT_TRUE(selection.activeSelf());
+    EXPECT_FALSE(runtime->sceneLoadPending());
+    prefs.setInt("Star", 60);
+    menu.NewPlayNutton();
+    EXPECT_TRUE(runtime->sceneLoadPending());
+}
+
 TEST_F(BuiltLevelsTest, AllCardsBeforeALevelLeaveItOpen) {
     build({1, 2});
     EXPECT_TRUE(LevelUnlock::IsOpen(3));
