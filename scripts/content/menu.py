@@ -146,7 +146,7 @@ def reward_button(name, y, reward_icon, amount, timer_name):
         icon("Video", "IconVideo", (-52, 14), 70),
         icon("Reward", reward_icon, (34, 16), 70),
         text("Amount", (54, -38), amount, size=40, w=90, h=50, color=WHITE, outline=3),
-        text("Caption", (-30, -40), "Free", size=30, w=110, h=44, color=WHITE, outline=2),
+        text("Caption", (-36, -40), "Watch", size=30, w=120, h=44, color=WHITE, outline=2),
         badge("Cooldown", (0, 86), timer_name, "12 h", active=False),
     ])
 
