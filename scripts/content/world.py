@@ -215,10 +215,12 @@ def stickman(prefix, root_comps, tint=None):
              j((0, 0.3), (-0.1, 0.35), 10), rot=-12),
         part("ArmR", "UpperArm", (0.24, 0.3), (0.2, 0.75), 0.25, box(0.16 * k, 0.7 * k),
              j((0, 0.3), (0.1, 0.35), 10), rot=12),
-        part("LegL", "Thigh", (-0.14, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
-             j((0, 0.4), (-0.08, -0.42)), rot=-9),
-        part("LegR", "Thigh", (0.14, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
-             j((0, 0.4), (0.08, -0.42)), rot=9),
+        # The hips sit wider apart than a leg is thick: legs that overlap at the
+        # top push against their joints for ever and the stickman never sleeps.
+        part("LegL", "Thigh", (-0.16, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
+             j((0, 0.4), (-0.1, -0.42)), rot=-9),
+        part("LegR", "Thigh", (0.16, -0.62), (0.22, 0.9), 0.45, box(0.18 * k, 0.86 * k),
+             j((0, 0.4), (0.1, -0.42)), rot=9),
     ]
     return obj(prefix_name == "Char" and "Enemy" or "Ally", (0, 0), root_comps, parts)
 
