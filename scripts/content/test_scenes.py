@@ -16,13 +16,13 @@ from world import sprite, body, circle
 PEDESTAL_TOP = GROUND_TOP + 1.2  # the archer's aim pivot then sits at y = -3.12
 
 
-def stage(objects, arrows=10, act=5, gap=None):
+def stage(objects, arrows=10, act=5, gap=None, balloons=0):
     """The level around the objects; `gap` = (x0, x1) opens a pit in the ground."""
     scene = base(act, archer_on(ARCHER_X, PEDESTAL_TOP), [pedestal_under_archer(PEDESTAL_TOP)] + objects)
     objs = scene["objects"]
     for o in objs:
         if o.get("name") == "GameManager":
-            o["components"][0]["KnifeOfLevel"] = arrows
+            o["components"][0].update(KnifeOfLevel=arrows, BaloonOfLevel=balloons)
     if gap:
         objs[:] = [o for o in objs if o.get("name") != "Platform_Ground"] + pit(*gap)
     return scene
@@ -132,6 +132,30 @@ def test_rope():
     ])
 
 
+def test_balloon_spikes():
+    # Balloons against spikes. Left: a spike ball right over an enemy pops the
+    # balloon that lifts him, and he drops back. Right: a wooden roof slopes up
+    # to the right; a balloon lifting the enemy under it slides up along the
+    # roof and drags him into the spike ball that hangs below it.
+    roof = (3, 5.5, 9, 20)  # centre x, centre y, length, degrees
+    under_roof = roof[1] + (5.5 - roof[0]) * math.tan(math.radians(roof[3])) - 0.27
+    return stage([
+        hung_spikes("SpikeBall_Over", -6, 4.5, 3),
+        enemy("Enemy_Popped", -6, GROUND_TOP),
+        inst("WoodPlatform", "WoodPlatform_Roof", roof[:2], rot=roof[3],
+             sets={"SpriteRenderer.size": [roof[2], 0.5], "BoxCollider2D.size": [roof[2], 0.5]}),
+        hung_spikes("SpikeBall_Under", 5.5, under_roof, under_roof - 2.6),
+        enemy("Enemy", 1, GROUND_TOP),
+    ], arrows=3, balloons=4)
+
+
+def hung_spikes(name, x, top, length):
+    """A spike ball held still on a rope from a hook at (x, top)."""
+    return inst("SpikeSwing", name, (x, top), sets={
+        "Pivot:TrignometricRotation.AngleLimit": [0, 0, 0],
+        "Pivot/SpikeBall:Transform.localPosition": [0, -length, 0]})
+
+
 def test_movers():
     # Every mover with the numbers of its rules' samples: Movement (x = 2 sin(pi/2 t)),
     # a circle (radius 1, pi/2 rad/s), a swing of +-15 degrees with a crate riding
@@ -197,6 +221,7 @@ def build():
     write("scenes", "TestPortal", test_portal())
     write("scenes", "TestRope", test_rope())
     write("scenes", "TestMovers", test_movers())
+    write("scenes", "TestBalloonSpikes", test_balloon_spikes())
 
 
 if __name__ == "__main__":
