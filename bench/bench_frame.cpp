@@ -4,14 +4,27 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_host.h"
+#include "platform/input/input.h"
+#include "platform/input/input_event.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/offscreen_target.h"
 
 namespace {
 
+// What is on screen: the level at rest, mid-aim (the dots and the drawn bow),
+// or an arrow in flight (its trail).
+enum class Moment { Rest, Aiming, Flight };
+
+void pointer(rb::GameHost& host, rb::InputEvent::Kind kind, rb::Vec2 window) {
+    rb::InputEvent e;
+    e.kind = kind;
+    e.pos = window;
+    host.input().queue(e);
+}
+
 struct Scene {
-    explicit Scene(const char* name) {
+    explicit Scene(const char* name, Moment moment = Moment::Rest) {
         rb::GameHostOptions options;
         options.wallClock = &wall;
         options.deviceClock = &device;
@@ -22,6 +35,20 @@ struct Scene {
         std::string error;
         ok = host->runtime().loadSceneNow(name, &error);
         for (int i = 0; i < 60; ++i) host->runtime().runFrame(1.0f / 60);
+        if (moment != Moment::Rest) {
+            // A full-strength pull along the level, from the middle of the screen.
+            using Kind = rb::InputEvent::Kind;
+            pointer(*host, Kind::PointerDown, {640, 360});
+            host->runtime().runFrame(1.0f / 60);
+            for (int i = 0; i < 3; ++i) {
+                pointer(*host, Kind::PointerMove, {380, 366});
+                host->runtime().runFrame(1.0f / 60);
+            }
+            if (moment == Moment::Flight) {
+                pointer(*host, Kind::PointerUp, {380, 366});
+                for (int i = 0; i < 12; ++i) host->runtime().runFrame(1.0f / 60);
+            }
+        }
         host->render().drawingEnabled = true;
     }
     rb::ManualWallClock wall;
@@ -30,8 +57,8 @@ struct Scene {
     bool ok = false;
 };
 
-void BM_BuildFrameList(benchmark::State& state, const char* scene) {
-    Scene s(scene);
+void BM_BuildFrameList(benchmark::State& state, const char* scene, Moment moment) {
+    Scene s(scene, moment);
     if (!s.ok) state.SkipWithError("scene did not load");
     for (auto _ : state) {
         s.host->render().buildDrawList();
@@ -48,8 +75,12 @@ void BM_DrawFrameSoftware(benchmark::State& state, const char* scene) {
     for (auto _ : state) target.draw(s.host->render().drawList());
 }
 
-BENCHMARK_CAPTURE(BM_BuildFrameList, Level1, "Level1")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BuildFrameList, Demo, "Demo")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildFrameList, Level1, "Level1", Moment::Rest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildFrameList, Level1Aiming, "Level1", Moment::Aiming)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildFrameList, Level1Flight, "Level1", Moment::Flight)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildFrameList, Demo, "Demo", Moment::Rest)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DrawFrameSoftware, Level1, "Level1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawFrameSoftware, Demo, "Demo")->Unit(benchmark::kMillisecond);
 

@@ -159,7 +159,8 @@ def archer():
     ], active=False)
     return obj("Player", (0, 0), [
         comp("BowDraw", controller=ref("Aim", "PlayerController"), nockedArrow="Bow/Nock",
-             bowString=ref("Bow/Limb", "LineRenderer"), powerMeter="Power",
+             bowString=ref("Bow/Limb", "LineRenderer"), bowLimb=ref("Bow/Limb", "SpriteRenderer"),
+             restPicture="Bow", drawnPicture="BowLimb", powerMeter="Power",
              powerFill=ref("Power/Bar", "SpriteRenderer"), arrowRestX=NOCK_REST,
              stringX=STRING_X, stringHalfLength=0.78, pull=0.9),
     ], [

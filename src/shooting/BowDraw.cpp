@@ -24,6 +24,9 @@ void BowDraw::reflect(rb::Fields& f) {
     f("controller", controller);
     f("nockedArrow", nockedArrow);
     f("bowString", bowString);
+    f("bowLimb", bowLimb);
+    f("restPicture", restPicture);
+    f("drawnPicture", drawnPicture);
     f("powerMeter", powerMeter);
     f("powerFill", powerFill);
     f("arrowRestX", arrowRestX);
@@ -52,11 +55,17 @@ void BowDraw::onAfterUpdate() {
         arrow->transform().setLocalPosition(p);
     }
     if (rb::LineRenderer* line = bowString.get()) {
-        // Reuses the line's three points: no allocation while dragging.
-        line->positions.resize(3);
-        line->positions[0] = {stringX, stringHalfLength, 0};
-        line->positions[1] = {stringX - back, 0, 0};
-        line->positions[2] = {stringX, -stringHalfLength, 0};
+        // Reuses the line's three points; none at rest, where the picture has its string.
+        line->positions.resize(isAiming ? 3 : 0);
+        if (isAiming) {
+            line->positions[0] = {stringX, stringHalfLength, 0};
+            line->positions[1] = {stringX - back, 0, 0};
+            line->positions[2] = {stringX, -stringHalfLength, 0};
+        }
+    }
+    if (rb::SpriteRenderer* limb = bowLimb.get()) {
+        const rb::Picture& shown = isAiming ? drawnPicture : restPicture;
+        if (!shown.empty() && !(limb->picture == shown)) limb->picture = shown;
     }
     if (rb::GameObject* meter = powerMeter.get(); meter && meter->activeSelf() != isAiming)
         meter->setActive(isAiming);

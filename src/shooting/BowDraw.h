@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/render/picture.h"
 
 namespace rb {
 class GameObject;
@@ -22,8 +23,12 @@ public:
 
     rb::Ref<PlayerController> controller;
     rb::Ref<rb::GameObject> nockedArrow;  // shown while aiming, back along its parent's x
-    rb::Ref<rb::LineRenderer> bowString;  // three points in the bow's own space
-    rb::Ref<rb::GameObject> powerMeter;   // shown while aiming
+    rb::Ref<rb::LineRenderer> bowString;  // three points in the bow's own space, while drawn
+    // At rest the bow shows its own string; drawn, the wood alone and the line.
+    rb::Ref<rb::SpriteRenderer> bowLimb;
+    rb::Picture restPicture;
+    rb::Picture drawnPicture;
+    rb::Ref<rb::GameObject> powerMeter;  // shown while aiming
     rb::Ref<rb::SpriteRenderer> powerFill;
     float arrowRestX = 0;  // the nocked arrow's x at no pull
     float stringX = 0;     // the string's x in the bow, at rest

@@ -37,6 +37,22 @@ int RenderContext::addRect(const Mat34& toWorld, Vec2 min, Vec2 max, UvRect uv, 
     }
     const Vec2 size = max - min;
     const Vec2 uvSize = uv.max - uv.min;
+    // The rectangle's local axes in window pixels (the mapping is affine), to
+    // tell cheaply which pieces are in view.
+    const Vec2 origin = toWindow(toWorld.apply({0, 0, 0}));
+    const Vec2 axisX = toWindow(toWorld.apply({flip.x, 0, 0})) - origin;
+    const Vec2 axisY = toWindow(toWorld.apply({0, flip.y, 0})) - origin;
+    const auto offScreen = [&](float x0, float y0, float x1, float y1) {
+        float loX = 1e30f, loY = 1e30f, hiX = -1e30f, hiY = -1e30f;
+        for (const Vec2 l : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
+            const Vec2 w = origin + axisX * l.x + axisY * l.y;
+            loX = std::fmin(loX, w.x);
+            loY = std::fmin(loY, w.y);
+            hiX = std::fmax(hiX, w.x);
+            hiY = std::fmax(hiY, w.y);
+        }
+        return hiX <= 0 || hiY <= 0 || loX >= view_.width || loY >= view_.height;
+    };
     int added = 0;
     forEachRepeat(uv.min.x, uv.max.x, [&](float u0, float u1, float tu) {
         const float x0 = min.x + (u0 - uv.min.x) / uvSize.x * size.x;
@@ -44,6 +60,9 @@ int RenderContext::addRect(const Mat34& toWorld, Vec2 min, Vec2 max, UvRect uv, 
         forEachRepeat(uv.min.y, uv.max.y, [&](float v0, float v1, float tv) {
             const float y0 = min.y + (v0 - uv.min.y) / uvSize.y * size.y;
             const float y1 = min.y + (v1 - uv.min.y) / uvSize.y * size.y;
+            // A long tiled strip (the ground) is mostly off screen: only its
+            // pieces in view are drawn.
+            if (offScreen(x0, y0, x1, y1)) return;
             addPiece(toWorld, {x0, y0}, {x1, y1}, {{u0 - tu, v0 - tv}, {u1 - tu, v1 - tv}}, picture,
                      tint, flip);
             ++added;

@@ -24,8 +24,9 @@ public:
 
     // A rectangle in the local space of `toWorld`, textured with `uv`. A range
     // that runs past one repeat of the picture is cut into pieces, so a back end
-    // never needs to wrap textures. flipX / flipY mirror the rectangle's corners
-    // through the local origin. Returns the number of quads added.
+    // never needs to wrap textures; pieces wholly outside the window are left
+    // out. flipX / flipY mirror the rectangle's corners through the local
+    // origin. Returns the number of quads added.
     int addRect(const Mat34& toWorld, Vec2 min, Vec2 max, UvRect uv, int picture, Color tint,
                 bool flipX = false, bool flipY = false);
 

@@ -216,5 +216,27 @@ TEST_F(RenderTest, TiledAndOffsetSpritesAreCutWhereThePictureRepeats) {
     }
 }
 
+// A long tiled strip draws only the pieces in view, whichever way it is
+// turned: the ground is far wider than any window.
+TEST_F(RenderTest, TiledPiecesOutsideTheWindowAreLeftOut) {
+    camera();  // 48 units across at 40 pixels a unit
+    GameObject& o = object("Ground");
+    SpriteRenderer& s = sprite(o, "Test100x100");
+    s.drawMode = SpriteDrawMode::Tiled;
+    s.size = {200, 1};
+    frame();
+    EXPECT_EQ(quads().size(), 48u);
+    for (const DrawQuad& q : quads()) {
+        EXPECT_GE(q.corners[1].x, 0);
+        EXPECT_LE(q.corners[0].x, 1920);
+    }
+    o.transform().setLocalEulerAngles({0, 0, 90});  // upright: 27 units of it show
+    frame();
+    EXPECT_EQ(quads().size(), 28u);
+    s.flipX = true;
+    frame();
+    EXPECT_EQ(quads().size(), 28u);
+}
+
 }  // namespace
 }  // namespace rb::testing
