@@ -156,6 +156,7 @@ def level9():
 
 PIT = (-3, 3)
 ROPE_X = 0
+ROPE_LINK_MASS = 1.5
 
 
 def level11():
@@ -187,7 +188,8 @@ def ground_piece(name, x0, x1):
 
 def hanging_rope():
     import world
-    r = world.rope(prefix="Rope/")
+    # Links heavy enough to hold a grown stickman without the chain stretching.
+    r = world.rope(prefix="Rope/", mass=ROPE_LINK_MASS)
     r["position"] = [ROPE_X, 8]
     world.tie(r, {"ref": "Enemy_Hanging/CharHead", "component": "Rigidbody2D"}, (0, 0.37))
     return r

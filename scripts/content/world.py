@@ -321,7 +321,7 @@ def wheel():
 ROPE_WIDTH = 0.168  # the rope picture repeats every 2.5 widths: once per link
 
 
-def rope(links=8, link=0.42, prefix=""):
+def rope(links=8, link=0.42, prefix="", mass=0.08):
     """A rope hanging from a fixed hook. Every piece is a direct child of the
     rope's root and named "rope", so an arrow that touches one removes the
     whole rope; whatever hangs from the last piece then falls.
@@ -342,7 +342,7 @@ def rope(links=8, link=0.42, prefix=""):
     for i in range(links):
         upper = "Hook" if i == 0 else "rope_%d" % (i - 1)
         pieces.append(obj("rope_%d" % i, (0, -0.15 - (i + 1) * link), [
-            body(0.08, angular=0.3, damping=0.1),
+            body(mass, angular=0.3, damping=0.1),
             box(link, 0.1, offset=(-link / 2, 0), friction=0.2),
             comp("HingeJoint2D", connectedBody=prefix + upper, anchor=[-link, 0],
                  connectedAnchor=[0, 0], autoConfigureConnectedAnchor=False,
