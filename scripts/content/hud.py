@@ -212,13 +212,13 @@ def build():
                         "_selectedUltraKnife", "UltraCount", "Ultra"),
         ]), 1, 0),
     ])
-    music = button("MusicButton", (0, -300), HUD, "", picture="ButtonBlue", w=300, h=90,
+    music = button("MusicButton", (0, -265), HUD, "", picture="ButtonBlue", w=300, h=90,
                    label="Music: on", label_size=38, bindings=[
                        {"target": ref("PauseUi/Panel/MusicButton", "MusicToggle"),
                         "operation": "ToggleMusic"}],
                    extra_comps=[comp("MusicToggle",
                                      label=ref("PauseUi/Panel/MusicButton/Label", "Text"))])
-    pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"]) + [music],
+    pause = screen("PauseUi", "Paused", end_buttons(["Resume", "Restart", "HomeButton"], y=165) + [music],
                    h=760)
     game_over = game_over_screen()
     won = win_screen()
