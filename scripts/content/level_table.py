@@ -17,10 +17,10 @@ def row(arrows, info, balloons=0, bombs=0, three_star=None):
 ACT_ARROWS = {1: 3, 2: 3, 3: 2, 4: 3, 5: 3, 6: 2}
 SPECIAL = {
     1: row(3, "first contact: one enemy, an obvious shot"),
-    3: row(3, "bomb tutorial", three_star=1),
+    3: row(1, "bomb tutorial", bombs=2, three_star=1),
     6: row(4, "act 1"),
-    7: row(3, "balloon tutorial", three_star=1),
-    10: row(4, "act 1"),
+    7: row(1, "balloon tutorial", balloons=2, three_star=1),
+    10: row(1, "act 1 finale: one shot of each kind", balloons=1, bombs=1, three_star=1),
     18: row(3, "help line"),
 }
 

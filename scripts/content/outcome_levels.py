@@ -1,12 +1,12 @@
 """Stand-in scenes for the levels that the outcome checks visit before they
-are designed: the last level of act 1 (Level10), a level of act 2 (Level12)
-and the last level of act 2 (Level20). Each is Level1's layout in its act:
+are designed: a level of act 2 (Level12) and the last level of act 2
+(Level20). Each is Level1's layout in its act:
 one enemy straight ahead, which an arrow at -2 degrees and full strength kills.
 The level designs replace them."""
 from kit import write
 from levels import level1
 
-STAND_INS = {10: 1, 12: 2, 20: 2}  # level number: act
+STAND_INS = {12: 2, 20: 2}  # level number: act
 
 
 def stand_in(act):

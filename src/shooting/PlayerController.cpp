@@ -36,6 +36,14 @@ float templateMass(const rb::Ref<rb::GameObject>& prefab) {
     return body ? body->mass() : 1.0f;
 }
 
+// Whether the object's up points down in the world.
+bool upsideDown(const rb::Ref<rb::GameObject>& o) {
+    const rb::GameObject* g = o.get();
+    if (!g) return false;
+    const rb::Transform& t = g->transform();
+    return t.transformPoint({0, 1, 0}).y < t.position().y;
+}
+
 float gravity() {
     return rb::PhysicsWorld::exists() ? rb::PhysicsWorld::current().gravity().length() : 0.0f;
 }
@@ -373,7 +381,10 @@ void PlayerController::UpdateDots(TypeLine name, rb::Vec2 ballPos, rb::Vec2 forc
             dotsList.emplace_back(&t);
         }
     }
-    PlaceDots(dotsList, ballPos, forceApplied, mass, step, _isTurn);
+    // The turned sign is for a dots parent that turns upside down with the
+    // archer; one that stays upright (as here) keeps the dots falling, or a
+    // shot to the left would be drawn rising.
+    PlaceDots(dotsList, ballPos, forceApplied, mass, step, _isTurn && upsideDown(dotsParent));
 }
 
 void PlayerController::UpdateHelpDots(rb::Vec2 ballPos, rb::Vec2 forceApplied, float mass,

@@ -182,7 +182,8 @@ void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle) {
     int compared = 0;
     float worst = 0;
     for (size_t i = 0; i < dots.size(); ++i) {
-        if (dots[i].x > path.back().x) break;
+        const float dir = std::cos(rad) < 0 ? -1.0f : 1.0f;
+        if ((dots[i].x - path.back().x) * dir > 0) break;
         const float off = distanceToPath(dots[i], path);
         EXPECT_LT(off, kTolerance)
             << "dot " << i << " at (" << dots[i].x << ", " << dots[i].y << ")";
@@ -194,11 +195,12 @@ void PreviewPathTest::flyAndCompare(Kind kind, float strength, float angle) {
                 nameOf(kind), strength, angle, compared, worst, launchVx);
 }
 
-// Every kind of shot, at weak, middle and full pull.
+// Every kind of shot, at weak, middle and full pull, to the right and, with
+// the archer turned round, to the left.
 TEST_F(PreviewPathTest, DotsLieOnTheFlightOfTheReleasedShotAtEveryStrength) {
     for (const Kind kind : {Kind::Arrow, Kind::Ultra, Kind::Bomb, Kind::Balloon})
         for (const float strength : {0.2f, 0.5f, 1.0f})
-            for (const float angle : {-2.0f, 20.0f, 45.0f}) {
+            for (const float angle : {-2.0f, 20.0f, 45.0f, 160.0f}) {
                 SCOPED_TRACE(std::string(nameOf(kind)) + " strength " + std::to_string(strength) +
                              " angle " + std::to_string(angle));
                 flyAndCompare(kind, strength, angle);
