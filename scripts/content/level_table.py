@@ -2,8 +2,8 @@
 arrows, balloons and bombs a level grants. Row 0 belongs to no level.
 
 The star columns are carried in every row; the star rating does not read them.
-No level grants bombs or balloons until those shots exist: a bomb left in the
-counter would keep a level from ever being lost."""
+Every level grants at least one arrow or bomb: balloons alone never keep a
+level going, so a level of balloons only would be lost at its first frame."""
 from kit import write
 
 
