@@ -281,9 +281,9 @@ protected:
     }
     // Something that drifts into a trigger area at `p`.
     rb::Ref<rb::GameObject> enter(const std::string& name, rb::Vec3 p) {
-        rb::GameObject& o = floating(name, p);
+        rb::Ref<rb::GameObject> o(floating(name, p));
         frames(2);
-        return rb::Ref<rb::GameObject>(o);
+        return o;
     }
     void expectOneArrowLeaving(rb::Vec3 from, float degrees) {
         const auto found = arrows();
