@@ -8,19 +8,22 @@
 
 namespace {
 
-// All three axis modes share one numbering.
+// The three axis enumerations number their modes alike.
+enum class Wave { Sin, Cos, Tan, simple };
+
 template <class Mode>
 float axis(Mode mode, float amplitude, float frequency, float tau, float previous) {
-    switch (static_cast<int>(mode)) {
-        case 0:
+    switch (static_cast<Wave>(mode)) {
+        case Wave::Sin:
             return amplitude * std::sin(tau * frequency);
-        case 1:
+        case Wave::Cos:
             return amplitude * std::cos(tau * frequency);
-        case 2:
+        case Wave::Tan:
             return amplitude * std::tan(tau * frequency);
-        default:
-            return previous;  // simple: holds what an earlier mode set
+        case Wave::simple:
+            break;
     }
+    return previous;  // holds what an earlier mode set
 }
 
 }  // namespace
