@@ -105,10 +105,11 @@ TEST_F(ArrowTest, ArrowPopsABalloonAndLeavesAnEffect) {
 
 TEST_F(ArrowTest, ArrowSetsOffTnt) {
     startLevel("Level2", row(3, 0, 0));
-    auto& tnt = target("TNT").addComponent<TNTScript>();
+    const rb::Ref<TNTScript> tnt(target("TNT").addComponent<TNTScript>());
     ArrowScript& a = arrow();
     runFor(0.2f);
-    EXPECT_TRUE(tnt.Explode);
+    // Only its own blast removes a crate, a moment after it goes off.
+    EXPECT_FALSE(tnt.get());
     EXPECT_TRUE(a.isHit);
 }
 

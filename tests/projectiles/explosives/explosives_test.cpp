@@ -115,12 +115,12 @@ TEST_F(BombTest, TouchingAnAllyLosesTheLevelWithoutTheOffer) {
 
 TEST_F(BombTest, BlastSetsOffTheCratesItReaches) {
     startLevel("Level2", row(3, 1, 0));
-    TNTScript& tnt = crate({2, 0}, 0.5f);
+    const rb::Ref<TNTScript> tnt(crate({2, 0}, 0.5f));
     bomb({0, 0}, 1.01f, 3);
     runFor(0.2f);
-    // Asked during the step, it goes off in the frame update after it.
-    EXPECT_TRUE(tnt.Explode);
-    EXPECT_FALSE(tnt.isSingle);
+    // Asked during the step, it goes off in the frame update after it, and
+    // only its own blast removes it.
+    EXPECT_FALSE(tnt.get());
 }
 
 TEST_F(BombTest, FuseLabelStaysAboveTheTumblingBomb) {
@@ -208,11 +208,11 @@ TEST_F(TntTest, BlastMakesATickingBombGoOffNext) {
 
 TEST_F(TntTest, ASpikeSetsItOff) {
     startLevel("Level2", row(3, 0, 0));
-    TNTScript& tnt = crate({0, 0});
-    tnt.gameObject().getComponent<rb::Rigidbody2D>()->setVelocity({10, 0});
+    const rb::Ref<TNTScript> tnt(crate({0, 0}));
+    tnt->gameObject().getComponent<rb::Rigidbody2D>()->setVelocity({10, 0});
     box("SpikeBall", {2, 0}, {1, 1});
     runFor(0.3f);
-    EXPECT_FALSE(tnt.isSingle);
+    EXPECT_FALSE(tnt.get());
 }
 
 }  // namespace
