@@ -104,6 +104,38 @@ def star_slot(i):
                                                color=[0.35, 0.3, 0.4, 0.45]))])
 
 
+def four_star_offer(panel_path):
+    """Beside the win panel: a fourth star for a rewarded ad (FourStarsADS)."""
+    path = panel_path + "/FourStars"
+    # Its grandparent is the panel, whose child 3 holds the lit stars.
+    star = obj("Star4", (0, 150), image("StarEmpty", 150, 150),
+               [obj("Unearned", (0, 0), image("StarEmpty", 135, 135,
+                                               color=[0.35, 0.3, 0.4, 0.45]))])
+    face = obj("Face", (0, 0), [rect(300, 130)], [
+        obj("Video", (-84, 8), image("IconVideo", 84, 84)),
+        text("Plus", (10, 6), "+1", size=52, w=90, h=70, color=WHITE, outline=3),
+        obj("Star", (86, 8), image("StarFull", 84, 84)),
+    ])
+    # A scroll view with nothing to scroll: it keeps the bow and the sweeping
+    # light inside the button. Child 1 is the bow, child 2 the light.
+    button = obj("RewardedGifADS", (0, -40), [
+        rect(300, 130), comp("Image", picture="ButtonYellow", imageType="Sliced"),
+        comp("Button", onClick=[], clickSound="ClickSound"),
+        comp("ScrollView", inertia=False)], [
+        face,
+        obj("Bow", (-104, 36), image("GiftBow", 92, 64), rot=[0, 0, 18]),
+        obj("Light", (0, 100), image("Shine", 420, 70), rot=[0, 0, -8]),
+    ])
+    caption = text("Caption", (0, -135), "Watch an ad", size=38, w=320, h=56, color=WHITE,
+                   outline=3)
+    return obj("FourStars", (600, 20), [rect(320, 420),
+        comp("FourStarsADS", _rewardedADS=ref("Ads", "RewardedADS"), _ADSObject=path +
+             "/RewardedGifADS", _standartStars=[
+                 ref(panel_path + "/Stars/Star%d" % i, "Image") for i in (1, 2, 3)],
+             _star=ref(path + "/Star4", "Image"), _activeStar="StarFull")],
+               [star, button, caption])
+
+
 def win_screen():
     panel_path = "GameWonUi/Panel"
     # The order matters: a popping star moves out of its row into child 3.
@@ -123,6 +155,7 @@ def win_screen():
                icon="IconHome"),
         # Last, so that its dropping coin shows above the buttons.
         gold_display(panel_path + "/Gold", (0, -36)),
+        four_star_offer(panel_path),
     ]
     # The gold earned comes in with a coin's ring.
     kids[-1]["components"] += [comp("AudioSource"),
@@ -240,7 +273,10 @@ def build():
              selectedbaloon="LevelModeHUD/Shots/BaloonButton/selectedbaloon",
              selectedbomb="LevelModeHUD/Shots/BombButton/selectedbomb",
              _selectedUltraKnife="LevelModeHUD/Shots/UltraArrowButton/_selectedUltraKnife"),
-    ], [level_mode, pause, game_over, won, shop])
+    ], [level_mode, pause, game_over, won, shop,
+        # The level's ads: the banner, the paced interstitial, and the rewarded
+        # ad of the four-star offer.
+        obj("Ads", (0, 0), [comp("BannerADS"), comp("IntersitADSLevel"), comp("RewardedADS")])])
     write("templates", "InGameUI", hud)
 
 

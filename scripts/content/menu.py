@@ -168,6 +168,13 @@ def menu_ui():
         round_button("ExitButton", (-70, 0), "ExitButton", "IconExit"),
         round_button("MoreButton", (70, 0), "MoreButton", "IconMore"),
     ]), 0, 1)
+    # Share the game and rate it on its store page.
+    sharing = ref("ShareAndRate", "ShareAndRate")
+    social = anchored(obj("Social", (1760, 90), [rect(300, 120)], [
+        round_button("OnAndroidTextSharingClick", (-70, 0), "OnAndroidTextSharingClick",
+                     "IconShare", target=sharing),
+        round_button("rateGame", (70, 0), "rateGame", "IconStar", target=sharing),
+    ]), 1, 0)
     rewards = anchored(obj("Rewards", (0, 0), [rect(10, 10, (0, 0))], [
         reward_button("AddStars", 620, "StarFull", "+1", "Time"),
         reward_button("AddHealth", 430, "HeartFull", "+2", "Time"),
@@ -187,8 +194,11 @@ def menu_ui():
              outline=10),
         text("Subtitle", (960, 665), "One archer. Every shot counts.", size=54, w=1200, h=80,
              color=WHITE, outline=4),
-        play, levels, rewards, corner, top_bar,
-    ])
+        play, levels, rewards, corner, top_bar, social,
+    ], comps=[
+        # Once the menu shows, the interstitial a level's Home button asked for.
+        comp("TimedEvent", delay=0.5,
+             onTime=[{"target": ref("Interstitial", "Interstitial"), "operation": "ShowAd"}])])
 
 
 # ---- the level selection
@@ -528,9 +538,14 @@ def behaviours():
                  _textDayTimerHealth=ref("MenuUi/TopBar/Hearts/Refill/Minutes", "Text")),
             comp("RewardedADS"),
         ]),
-        # The main-menu interstitial (requested by a level's Home button) is
-        # shown from here once the ads SDK joins the game.
-        obj("Interstitial", (0, 0)),
+        # The main-menu interstitial (requested by a level's Home button); the
+        # first one stays for the whole run.
+        obj("Interstitial", (0, 0), [comp("Interstitial")]),
+        # No banner in the main menu: it only reports so.
+        obj("Banner", (0, 0), [comp("BannerADS")]),
+        obj("ShareAndRate", (0, 0), [comp("ShareAndRate")]),
+        # The screenshot key (G) and push messages, for the whole run.
+        obj("Services", (0, 0), [comp("takeScreenShot"), comp("PushNotification")]),
     ]
 
 

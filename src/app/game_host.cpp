@@ -8,6 +8,8 @@
 #include "game/install_game.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component_types.h"
+#include "platform/device/app_config.h"
+#include "platform/device/screen_capture.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_components.h"
@@ -16,6 +18,9 @@
 #include "platform/render/render_components.h"
 #include "platform/render/render_system.h"
 #include "platform/render/scene_fade.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/png_file.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/ui_components.h"
 #include "platform/ui/ui_system.h"
@@ -107,6 +112,19 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     render_ = std::make_unique<RenderSystem>(*runtime_);
     ui_ = std::make_unique<UISystem>(*runtime_, *input_, render_.get());
     fade_ = std::make_unique<SceneFade>(*runtime_, *render_);
+    // The ads SDK's callbacks come to the main thread; its ads show over the UI.
+    ads_ = std::make_unique<AdsSdk>(adsSettingsFromConfig());
+    ads_->deliverTo(&runtime_->mainThread());
+    AdsSdk::setCurrent(ads_.get());
+    adScreen_ = std::make_unique<AdScreen>(*runtime_, *input_, render_.get(), *ads_);
+    push_ = std::make_unique<PushSdk>(runtime_->mainThread());
+    PushSdk::setCurrent(push_.get());
+    push_->start();
+    // Headless, a screenshot is the frame drawn offscreen, kept in the data folder.
+    ScreenCapture::setFolder(options.dataDir);
+    ScreenCapture::setHandler([this](const std::string& path, int scale, std::string& why) {
+        return captureOffscreen(path, scale, why);
+    });
     // A press on a collider in the world reaches its object's "tapped" callback
     // (after the UI had its say).
     input_->addTapResolver([this](Vec2 screen) -> GameObject* {
@@ -118,6 +136,29 @@ GameHost::GameHost(const GameHostOptions& options) : storeLog_(std::make_shared<
     });
 }
 
+AdsSdk::Settings adsSettingsFromConfig() {
+    AppConfig& config = AppConfig::shared();
+    AdsSdk::Settings s;
+    s.fillRate = config.number("adsFillRate", s.fillRate);
+    s.latencyMs = static_cast<int>(config.number("adsLatencyMs", s.latencyMs));
+    s.closeSeconds = config.number("adsCloseSeconds", s.closeSeconds);
+    s.rewardSeconds = config.number("adsRewardSeconds", s.rewardSeconds);
+    return s;
+}
+
+bool GameHost::captureOffscreen(const std::string& path, int scale, std::string& why) {
+    const bool drawing = render_->drawingEnabled;
+    render_->drawingEnabled = true;
+    render_->buildDrawList();
+    render_->drawingEnabled = drawing;
+    OffscreenTarget target(runtime_->screenWidth() * scale, runtime_->screenHeight() * scale);
+    if (!target.ok()) {
+        why = "cannot make an offscreen frame";
+        return false;
+    }
+    return savePng(target.render(render_->drawList()), path, &why);
+}
+
 bool GameHost::saveProgress(std::string& error) {
     if (prefs_->close(error)) return true;
     runtime_->log().warn("prefs: " + error);
@@ -125,6 +166,8 @@ bool GameHost::saveProgress(std::string& error) {
 }
 
 GameHost::~GameHost() {
+    ScreenCapture::setHandler(nullptr);
+    ScreenCapture::setFolder({});
     {
         std::lock_guard lock(storeLog_->mutex);
         storeLog_->runtime = nullptr;
@@ -132,6 +175,9 @@ GameHost::~GameHost() {
     runtime_->removeSubsystem(storeGroups_.get());
     // Subsystems leave the frame before the runtime goes.
     fade_.reset();
+    adScreen_.reset();
+    ads_.reset();
+    push_.reset();
     ui_.reset();
     render_.reset();
     tweens_.reset();

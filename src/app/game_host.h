@@ -9,7 +9,9 @@
 #include "platform/core/reference_canvas.h"
 #include "platform/core/runtime.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/sdk/ads_sdk.h"
 #include "platform/sdk/analytics_sdk.h"
+#include "platform/sdk/push_sdk.h"
 
 namespace rb {
 class Input;
@@ -18,6 +20,7 @@ class UISystem;
 class TweenSystem;
 class SceneFade;
 class PhysicsWorld;
+class AdScreen;
 }  // namespace rb
 
 namespace rb {
@@ -49,6 +52,8 @@ public:
     UISystem& ui() { return *ui_; }
     TweenSystem& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
+    AdsSdk& ads() { return *ads_; }
+    PushSdk& push() { return *push_; }
 
     // The final save, while the debug log still listens: false (and a log line)
     // when changes of this run did not reach the store file.
@@ -60,6 +65,8 @@ public:
     static std::string logFilePath(const std::string& dataDir);
 
 private:
+    bool captureOffscreen(const std::string& path, int scale, std::string& why);
+
     struct StoreLog;
     struct StoreGroups;
     std::shared_ptr<StoreLog> storeLog_;
@@ -74,7 +81,16 @@ private:
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<UISystem> ui_;
     std::unique_ptr<SceneFade> fade_;  // over everything, the UI included
+    // The SDKs answer on the main thread's queue, so they go before the runtime.
+    std::unique_ptr<AdsSdk> ads_;
+    std::unique_ptr<AdScreen> adScreen_;
+    std::unique_ptr<PushSdk> push_;
 };
+
+// The simulated ads SDK's fill and timing from the configuration; absent
+// settings keep the defaults (every load fills at once, a shown ad closes
+// after 0.5 s).
+AdsSdk::Settings adsSettingsFromConfig();
 
 // Registers the engine's own component types, once.
 void registerEngineComponents();

@@ -14,12 +14,16 @@
 #include "platform/audio/sound_library.h"
 #include "platform/device/app_config.h"
 #include "platform/device/link_opener.h"
+#include "platform/device/screen_capture.h"
+#include "platform/device/share_sheet.h"
 #include "platform/input/input.h"
 #include "platform/render/picture_library.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/png_file.h"
+#include "platform/sdl/screen_capture.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_link.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -61,12 +65,16 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     }
     if (!envSet("SDL_VIDEODRIVER") && window->headless()) return noDisplayMessage();
     const PixelSize size = window->drawableSize();
+    // The user's settings count in the window (the ads SDK reads them as the host starts).
+    AppConfig::shared().setSources({}, AppConfig::defaultUserFile());
     GameHostOptions options;
     options.dataDir = dataDir;
     options.verbose = verbose;
     options.screenWidth = size.width;
     options.screenHeight = size.height;
     GameHost host(options);
+    // A player is there to close the ads.
+    host.ads().settings().playerCloses = true;
     Runtime& rt = host.runtime();
     host.render().drawingEnabled = true;
     SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());
@@ -82,16 +90,29 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     });
     // The back end's diagnostics join the debug log (and its file) from here on.
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
-    // In the window, links open in the browser and the user's settings count.
+    // In the window, links open in the browser, shared texts go to the
+    // clipboard and screenshots are the window's frame, in the pictures folder.
     LinkOpener::setHandler(openUrlWithSystem);
-    AppConfig::shared().setSources({}, AppConfig::defaultUserFile());
+    ShareSheet::setClipboard(copyToClipboard);
+    std::vector<std::string> captures;
+    const std::string pictures = ScreenCapture::picturesFolder();
+    ScreenCapture::setFolder(pictures.empty() ? dataDir : pictures);
+    ScreenCapture::setHandler([&captures](const std::string& path, int, std::string&) {
+        captures.push_back(path);  // taken once the frame is drawn
+        return true;
+    });
+    auto leave = [&] {
+        setSdlLogSink(nullptr);
+        MusicPlayer::setMaker(nullptr);
+        AudioSource::setOutput(nullptr);
+        ShareSheet::setClipboard(nullptr);
+        ScreenCapture::setHandler(nullptr);
+    };
 
     const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
     if (!rt.loadSceneNow(start, &error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        setSdlLogSink(nullptr);
-        MusicPlayer::setMaker(nullptr);
-        AudioSource::setOutput(nullptr);
+        leave();
         return 2;
     }
     std::vector<InputEvent> events;
@@ -112,6 +133,12 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         last = now;
         rt.runFrame(dt);
         renderer.draw(host.render().drawList());
+        for (const std::string& path : captures) {
+            std::string why;
+            if (!savePng(captureWindow(*window), path, &why))
+                rt.log().warn("Screenshot " + path + " not saved: " + why);
+        }
+        captures.clear();
         window->present();
         if (exitAfterFirstFrame) {
             std::printf("first frame\n");
@@ -119,10 +146,9 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
             break;
         }
     }
-    setSdlLogSink(nullptr);
     MusicPlayer::setMaker(nullptr);
     audio.stopLoop();
-    AudioSource::setOutput(nullptr);
+    leave();
     if (!host.saveProgress(error)) {
         std::fprintf(stderr, "ravelbrook: %s\n", error.c_str());
         return kExitNotSaved;

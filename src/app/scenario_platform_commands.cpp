@@ -110,6 +110,23 @@ void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
                           runner.frame();
                           return true;
                       });
+    // ads fill|fail|earn|close ...: the next loads fill or fail; the next shown
+    // ads are watched to the end (earn) or closed at once (close).
+    runner.addCommand("ads", [&host](const ScenarioCommand& c, std::string&) {
+        for (const std::string& o : c.words) {
+            using O = AdsSdk::Outcome;
+            host.ads().script(o == "fill"   ? O::Fill
+                              : o == "fail" ? O::Fail
+                              : o == "earn" ? O::Earn
+                                            : O::Close);
+        }
+        return true;
+    });
+    runner.addCommand("push", [&host, &runner](const ScenarioCommand& c, std::string&) {
+        host.push().deliver({c.rest, {}});
+        runner.frame();
+        return true;
+    });
     runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
                                                                    std::string& error) {
         // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length pulls

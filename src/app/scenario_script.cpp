@@ -63,7 +63,7 @@ int framesOf(const std::string& name) {
     if (name == "aim") return 5;
     if (name == "click") return 2;
     if (name == "load" || name == "press" || name == "move" || name == "release" || name == "key" ||
-        name == "tap")
+        name == "tap" || name == "push")
         return 1;
     return 0;
 }

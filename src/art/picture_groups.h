@@ -13,5 +13,6 @@ void registerInterfacePictures(PictureLibrary& lib);   // panels, buttons, bars
 void registerIconPictures(PictureLibrary& lib);        // icons, stars, hearts, coins
 void registerBackgroundPictures(PictureLibrary& lib);  // the six act landscapes
 void registerMenuPictures(PictureLibrary& lib);        // menu symbols, gifts, badges
+void registerRewardPictures(PictureLibrary& lib);      // the four-star offer's bow and light
 
 }  // namespace rb::art

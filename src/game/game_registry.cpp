@@ -1,5 +1,9 @@
 #include "game/game_registry.h"
 
+#include "ads/BannerADS.h"
+#include "ads/FourStarsADS.h"
+#include "ads/IntersitADSLevel.h"
+#include "ads/Interstitial.h"
 #include "ads/RewardedADS.h"
 #include "demo/demo_spawner.h"
 #include "level/GameManager.h"
@@ -60,6 +64,9 @@
 #include "projectiles/explosives/BombScript.h"
 #include "projectiles/explosives/RotateBombTImer.h"
 #include "projectiles/explosives/TNTScript.h"
+#include "services/PushNotification.h"
+#include "services/ShareAndRate.h"
+#include "services/takeScreenShot.h"
 #include "shooting/BowDraw.h"
 #include "shooting/DeleteLineObject.h"
 #include "shooting/LineBatton.h"
@@ -134,6 +141,14 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<Intro31>("Intro31");
     // Ads and rewards.
     types.add<RewardedADS>("RewardedADS");
+    types.add<Interstitial>("Interstitial");
+    types.add<IntersitADSLevel>("IntersitADSLevel");
+    types.add<BannerADS>("BannerADS");
+    types.add<FourStarsADS>("FourStarsADS");
+    // Device services.
+    types.add<ShareAndRate>("ShareAndRate");
+    types.add<takeScreenShot>("takeScreenShot");
+    types.add<PushNotification>("PushNotification");
     // Aiming and shooting.
     types.add<TouchLine>("TouchLine");
     types.add<BowDraw>("BowDraw");

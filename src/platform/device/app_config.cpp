@@ -35,6 +35,13 @@ std::string AppConfig::text(std::string_view key, std::string_view fallback) {
     return it->get<std::string>();
 }
 
+double AppConfig::number(std::string_view key, double fallback) {
+    if (!loaded_) load();
+    const auto it = values_.find(std::string(key));
+    if (it == values_.end() || !it->is_number()) return fallback;
+    return it->get<double>();
+}
+
 void AppConfig::load() {
     loaded_ = true;
     values_ = Json::object();
@@ -44,7 +51,7 @@ void AppConfig::load() {
     if (!userFile_.empty()) merge(userFile_, false);
 }
 
-// Only text values count; anything else in a file is reported and skipped.
+// Only texts and numbers count; anything else in a file is reported and skipped.
 void AppConfig::merge(const std::string& path, bool mustExist) {
     auto report = [](const std::string& line) {
         if (Runtime::exists()) Runtime::current().log().write(line);
@@ -61,10 +68,10 @@ void AppConfig::merge(const std::string& path, bool mustExist) {
         return;
     }
     for (const auto& [key, value] : j.items()) {
-        if (value.is_string())
+        if (value.is_string() || value.is_number())
             values_[key] = value;
         else
-            report(path + ": setting '" + key + "' is not a text; ignored");
+            report(path + ": setting '" + key + "' is neither a text nor a number; ignored");
     }
 }
 

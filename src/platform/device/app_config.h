@@ -16,6 +16,8 @@ public:
     static AppConfig& shared();
 
     std::string text(std::string_view key, std::string_view fallback = {});
+    // A setting that is a number (the simulated ads SDK's fill and timing).
+    double number(std::string_view key, double fallback);
 
     // Read again on the next question: the asset from this folder, then the
     // user file (empty: none). Bad files are logged and skipped.

@@ -97,8 +97,41 @@ Vec2 Input::toScreen(Vec2 window) const {
     return {window.x, static_cast<float>(runtime_.screenHeight()) - window.y};
 }
 
+bool Input::taken(const InputEvent& e, Vec2 screen) {
+    using K = InputEvent::Kind;
+    const auto finger = std::ranges::find(takenFingers_, e.id);
+    switch (e.kind) {
+        case K::PointerDown:
+            if (!mouseTaken_ && (held_ || !taker_ || !taker_(e, screen))) return false;
+            mouseTaken_ = true;
+            return true;
+        case K::PointerMove:
+        case K::PointerUp:
+            if (!mouseTaken_) return false;
+            if (taker_) taker_(e, screen);
+            if (e.kind == K::PointerUp) mouseTaken_ = false;
+            return true;
+        case K::TouchDown:
+            if (finger != takenFingers_.end()) return true;
+            if (!taker_ || !taker_(e, screen)) return false;
+            takenFingers_.push_back(e.id);
+            return true;
+        case K::TouchMove:
+        case K::TouchUp:
+            if (finger == takenFingers_.end()) return false;
+            if (taker_) taker_(e, screen);
+            if (e.kind == K::TouchUp) takenFingers_.erase(finger);
+            return true;
+        case K::Key:
+            return taker_ && taker_(e, screen);
+        default:
+            return false;
+    }
+}
+
 void Input::apply(const InputEvent& e) {
     const Vec2 p = toScreen(e.pos);
+    if (taken(e, p)) return;
     const bool fingerOwnsPointer = source_ == Source::Finger && held_;
     auto finger = [&](long long rawId) -> Finger* {
         for (Finger& f : fingers_)

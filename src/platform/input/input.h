@@ -64,6 +64,14 @@ public:
     // (down, or right).
     float wheelNotches() const { return wheel_; }
 
+    // ---- a screen over the game (a shown ad) takes what is meant for it.
+    // The taker is asked about each press that begins (mouse or finger) and
+    // each key, with the screen position; a press it takes reaches nothing
+    // else, and neither do its moves and its release, which go to the taker.
+    // A press the game already holds stays the game's. Null: none.
+    using Taker = std::function<bool(const InputEvent& event, Vec2 screen)>;
+    void setTaker(Taker taker) { taker_ = std::move(taker); }
+
     // ---- taps. Returns an id for removeTapResolver.
     int addTapResolver(TapResolver resolver);
     void removeTapResolver(int id);
@@ -89,6 +97,8 @@ private:
     int freeTouchId() const;
     void buildTouches();
     void resolveTap();
+    // Whether the taker takes the event (and the rest of its press).
+    bool taken(const InputEvent& e, Vec2 screen);
 
     Runtime& runtime_;
     std::vector<InputEvent> queued_;
@@ -117,6 +127,9 @@ private:
         TapResolver fn;
     };
     std::vector<Resolver> resolvers_;
+    Taker taker_;
+    bool mouseTaken_ = false;
+    std::vector<long long> takenFingers_;  // raw ids
     int nextResolverId_ = 1;
 };
 

@@ -45,34 +45,35 @@ void Button::click() {
     if (!clickSound.empty() && soundPlayer()) soundPlayer()(clickSound);
     // A binding may destroy or re-bind this button; run from a copy.
     const std::vector<ButtonBinding> toRun = bindings;
-    for (const ButtonBinding& b : toRun) runBinding(b);
+    const std::string who = "Button '" + gameObject().name() + "'";
+    for (const ButtonBinding& b : toRun) b.run(who);
     onClick_.invoke();
 }
 
-void Button::runBinding(const ButtonBinding& b) {
+void ButtonBinding::run(const std::string& who) const {
     Log& log = Runtime::current().log();
-    if (b.operation.empty()) {
-        log.warn("Button '" + gameObject().name() + "': a click binding names no operation");
+    if (operation.empty()) {
+        log.warn(who + ": a binding names no operation");
         return;
     }
-    Object* target = b.target.get();
+    Object* t = target.get();
     std::function<void()> op;
-    if (auto* c = dynamic_cast<Component*>(target)) {
-        op = findOperation(*c, b);
-    } else if (auto* o = dynamic_cast<GameObject*>(target)) {
+    if (auto* c = dynamic_cast<Component*>(t)) {
+        op = findOperation(*c, *this);
+    } else if (auto* o = dynamic_cast<GameObject*>(t)) {
         const std::vector<std::shared_ptr<Component>> components = o->components();
         for (const auto& comp : components) {
             if (comp->destroyed()) continue;
-            if ((op = findOperation(*comp, b))) break;
+            if ((op = findOperation(*comp, *this))) break;
         }
     }
     if (op) {
         op();
         return;
     }
-    log.warn("Button '" + gameObject().name() + "': " +
-             (target ? "its target has no operation '" + b.operation + "'"
-                     : "the target of '" + b.operation + "' is missing"));
+    log.warn(who + ": " +
+             (t ? "its target has no operation '" + operation + "'"
+                : "the target of '" + operation + "' is missing"));
 }
 
 }  // namespace rb

@@ -22,6 +22,9 @@ struct ButtonBinding {
     std::string operation;
     int argument = 0;
     void reflect(Fields& f);
+    // Runs the operation; a missing target or operation is reported in the
+    // debug log as `who` + what is missing.
+    void run(const std::string& who) const;
 };
 
 class Button final : public Component {
@@ -57,8 +60,6 @@ public:
     static void setSoundPlayer(SoundPlayer player);
 
 private:
-    void runBinding(const ButtonBinding& b);
-
     UiEvent<> onClick_;
     bool armed_ = false;
     bool held_ = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/timed_event.h"
 #include "platform/ui/ui_anchor.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -21,6 +22,7 @@ void registerUiComponents(ComponentTypes& types) {
     types.add<Button>("Button");
     types.add<Slider>("Slider");
     types.add<ScrollView>("ScrollView");
+    types.add<TimedEvent>("TimedEvent");
 }
 
 }  // namespace rb

@@ -1,0 +1,63 @@
+#include "platform/sdk/sdk_thread.h"
+
+#include <algorithm>
+
+namespace rb {
+
+SdkThread::SdkThread() : thread_([this] { run(); }) {}
+
+SdkThread::~SdkThread() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void SdkThread::post(std::int64_t dueMs, Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({dueMs, seq_++, std::move(job)});
+    }
+    wake_.notify_all();
+}
+
+void SdkThread::advance(std::int64_t nowMs) {
+    std::unique_lock lock(mutex_);
+    horizon_ = std::max(horizon_, nowMs);
+    wake_.notify_all();
+    idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
+}
+
+int SdkThread::nextDue() const {
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(jobs_.size()); ++i) {
+        const Entry& e = jobs_[i];
+        if (e.due > horizon_) continue;
+        if (best < 0 || e.due < jobs_[best].due ||
+            (e.due == jobs_[best].due && e.seq < jobs_[best].seq))
+            best = i;
+    }
+    return best;
+}
+
+void SdkThread::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || nextDue() >= 0; });
+        if (stop_) break;
+        const int i = nextDue();
+        Job job = std::move(jobs_[i].job);
+        jobs_.erase(jobs_.begin() + i);
+        busy_ = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+    idle_.notify_all();
+}
+
+}  // namespace rb
