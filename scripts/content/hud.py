@@ -155,11 +155,11 @@ def win_screen():
                icon="IconHome"),
         # Last, so that its dropping coin shows above the buttons.
         gold_display(panel_path + "/Gold", (0, -36)),
-        four_star_offer(panel_path),
     ]
     # The gold earned comes in with a coin's ring.
     kids[-1]["components"] += [comp("AudioSource"),
                                comp("GoldSound", source=ref(panel_path + "/Gold", "AudioSource"))]
+    kids.append(four_star_offer(panel_path))
     panel = obj("Panel", (0, -20), image("Panel", 780, 780, sliced=True, raycast=True), kids)
     panel["components"].append(comp("LevelComplete", _winStar="StarFull", _objectsStars=[
         panel_path + "/Stars/Star%d" % i for i in (1, 2, 3)],

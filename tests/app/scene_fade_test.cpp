@@ -8,13 +8,17 @@
 namespace rb {
 namespace {
 
+// The black over the game: only the ads (a native view on a phone) draw above it.
 float topDarkness(const DrawList& list) {
     const auto& commands = list.commands();
-    if (commands.empty() || commands.back().kind != DrawCommand::Kind::Quad) return 0;
-    const DrawQuad& q = list.quad(commands.back().index);
-    const bool fullWindow =
-        q.corners[0] == Vec2{0, 0} && q.corners[2] == Vec2{float(list.width), float(list.height)};
-    return fullWindow && q.tint.r == 0 && q.picture < 0 ? q.tint.a : 0;
+    for (auto c = commands.rbegin(); c != commands.rend(); ++c) {
+        if (c->kind != DrawCommand::Kind::Quad) continue;
+        const DrawQuad& q = list.quad(c->index);
+        const bool fullWindow = q.corners[0] == Vec2{0, 0} &&
+                                q.corners[2] == Vec2{float(list.width), float(list.height)};
+        if (fullWindow && q.picture < 0) return q.tint.r == 0 ? q.tint.a : 0;
+    }
+    return 0;
 }
 
 TEST(SceneFadeTest, ANewSceneFadesInFromBlackWithoutWaiting) {

@@ -79,15 +79,15 @@ TEST_F(RewardsTest, APressAsksTheAdsForItsKindOnce) {
     MainMenuStars& m = menu();
     runFor(0.1f);
     m._addStars->click();
+    EXPECT_EQ(runtime->log().count("Loading the rewarded ad."), 1);
     m._addHealth->click();
-    EXPECT_TRUE(logged("no rewarded ad in this build (OneStar)"));
-    EXPECT_TRUE(logged("no rewarded ad in this build (OneHealth)"));
+    EXPECT_EQ(runtime->log().count("Loading the rewarded ad."), 2);
     // Enabled again, the menu does not bind its buttons a second time.
     m.gameObject().setActive(false);
     m.gameObject().setActive(true);
     runFor(0.1f);
     EXPECT_EQ(m._addStars->onClick().count(), 1);
-    // Nothing is granted without an ad.
+    // Nothing is granted without an ads SDK.
     EXPECT_EQ(prefs.getInt("ADSStars", 0), 0);
 }
 

@@ -68,7 +68,12 @@ void AppConfig::merge(const std::string& path, bool mustExist) {
         return;
     }
     for (const auto& [key, value] : j.items()) {
-        if (value.is_string() || value.is_number())
+        // A setting keeps its kind: a text stays a text, a number a number.
+        const auto known = values_.find(key);
+        if (known != values_.end() && known->is_string() != value.is_string())
+            report(path + ": setting '" + key + "' is not a " +
+                   (known->is_string() ? "text" : "numeric value") + "; ignored");
+        else if (value.is_string() || value.is_number())
             values_[key] = value;
         else
             report(path + ": setting '" + key + "' is neither a text nor a number; ignored");

@@ -89,7 +89,7 @@ bool AdScreen::take(const InputEvent& e, Vec2 screen) {
     if (!sdk_.showing()) {
         // A press on the banner is the banner's (a test ad opens nothing).
         const bool down = e.kind == K::PointerDown || e.kind == K::TouchDown;
-        return down && !sdk_.shownBanners().empty() && l.banner.contains(window);
+        return down && sdk_.bannerShown() && l.banner.contains(window);
     }
     switch (e.kind) {
         case K::Key:
@@ -111,7 +111,7 @@ bool AdScreen::take(const InputEvent& e, Vec2 screen) {
 
 void AdScreen::draw(DrawList& list) const {
     const Layout l = Layout::of(list.width, list.height);
-    if (!sdk_.shownBanners().empty()) drawBanner(list, l);
+    if (sdk_.bannerShown()) drawBanner(list, l);
     if (sdk_.showing()) drawFullScreen(list, l);
 }
 
@@ -123,8 +123,9 @@ void AdScreen::drawBanner(DrawList& list, const Layout& l) const {
     const Rect badge{b.x + 16 * s, b.y + 7 * s, 52 * s, b.h - 12 * s};
     quad(list, badge, kBadge);
     text(list, badge, "AD", 22 * s, kInk);
-    text(list, {badge.x + badge.w + 18 * s, b.y, b.w * 0.6f, b.h},
-         "Test banner  \xC2\xB7  the simulated ads SDK", 22 * s, kWhite, TextAlign::Left);
+    // Short texts: a banner drawn every frame must not allocate.
+    text(list, {badge.x + badge.w + 18 * s, b.y, b.w * 0.6f, b.h}, "Test banner ad", 22 * s, kWhite,
+         TextAlign::Left);
 }
 
 void AdScreen::drawFullScreen(DrawList& list, const Layout& l) const {

@@ -174,6 +174,13 @@ std::vector<AdHandle> AdsSdk::shownBanners() const {
     return out;
 }
 
+bool AdsSdk::bannerShown() const {
+    return std::ranges::any_of(banners_, [](const std::weak_ptr<Ad>& weak) {
+        const AdHandle b = weak.lock();
+        return b && b->state() == Ad::State::Shown;
+    });
+}
+
 void AdsSdk::script(Outcome next) {
     (next == Outcome::Fill || next == Outcome::Fail ? loadScript_ : showScript_).push_back(next);
 }

@@ -96,6 +96,7 @@ public:
     void closeShown();
     // The banners on screen.
     std::vector<AdHandle> shownBanners() const;
+    bool bannerShown() const;
     SdkThread& thread() { return thread_; }
 
     // The SDK of this run, or null (a run without ads).
