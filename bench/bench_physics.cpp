@@ -6,7 +6,8 @@
 //
 // The target is BM_EngineFixedStep at most 1.5 times BM_RawBox2dStep. The
 // *Asleep pair shows the other end: a row of boxes that has gone to sleep,
-// where Box2D does almost nothing and the bridge's per-body checks show.
+// where Box2D does almost nothing and the bridge's per-body checks show; the
+// target there is at most 1.2 times the raw step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -173,5 +174,13 @@ void BM_EngineFixedStepAsleep(benchmark::State& state) {
     for (auto _ : state) scene.runtime().runFrame(rb::kFixedStep);
 }
 BENCHMARK(BM_EngineFixedStepAsleep)->Unit(benchmark::kMicrosecond);
+
+// The bridge's step alone over the sleeping row: what the bodies nobody moved cost.
+void BM_BridgePhysicsStepAsleep(benchmark::State& state) {
+    EngineScene scene(true);
+    for (int i = 0; i < kSettleSteps; ++i) scene.runtime().runFrame(rb::kFixedStep);
+    for (auto _ : state) scene.physics().physicsStep(rb::kFixedStep);
+}
+BENCHMARK(BM_BridgePhysicsStepAsleep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -352,11 +352,23 @@ def rope(links=8, link=0.42, prefix="", mass=0.08):
 
 
 def tie(rope_obj, target, target_anchor):
-    """Ties a body to the lower end of a rope: a second hinge on its last piece."""
+    """Ties a body to the lower end of a rope: a second hinge on its last piece.
+
+    The hook holds the body's weight through a rope joint of the rope's
+    length: the light pieces alone cannot hold a heavy stickman (a chain of
+    bodies far lighter than its load stretches, shakes and never rests).
+    The joint is on the hook, so cutting the rope removes it too."""
     last = rope_obj["children"][-1]
     last["components"].append(comp("HingeJoint2D", connectedBody=target, anchor=[0, 0],
                                    connectedAnchor=list(target_anchor),
                                    autoConfigureConnectedAnchor=False, useLimits=False))
+    hook = rope_obj["children"][0]
+    length = hook["position"][1] - last["position"][1]  # the pieces end to end
+    hook["components"].append(comp("DistanceJoint2D", connectedBody=target,
+                                   anchor=[0, 0], connectedAnchor=list(target_anchor),
+                                   autoConfigureConnectedAnchor=False,
+                                   autoConfigureDistance=False, distance=round(length, 4),
+                                   maxDistanceOnly=True))
 
 
 def build():

@@ -25,6 +25,10 @@ private:
     long long allocations_ = 0;
     double stepSeconds_ = 0;
     double box2dSeconds_ = 0;
+    long long steps_ = 0;
+    // What one clock reading costs: a timed step holds two more readings
+    // than the Box2D step timed inside it, and they are not the engine's.
+    double clockReading_ = 0;
 };
 
 }  // namespace rb

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, transform, children and
 // components. It owns its children and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -25,7 +26,13 @@ public:
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        if (layer != layer_) ++layerChanges_;
+        layer_ = layer;
+    }
+    // How many times any object changed its layer: colliders look again only
+    // when this moved.
+    static std::uint64_t layerChanges() { return layerChanges_; }
     // Designer flag with no behaviour of its own ("static" in the editor).
     bool isStatic = false;
 
@@ -108,6 +115,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;

@@ -171,6 +171,8 @@ public:
 
     // Called by objects when their hierarchy or components change.
     void hierarchyChanged() { ++hierarchyVersion_; }
+    // Moves on with every such change.
+    unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
     // Called when an object becomes active or inactive in the hierarchy.
     void activeChanged() { ++activeVersion_; }
     // Activation hooks for a subtree whose activeInHierarchy changed.

@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include <algorithm>
+
 #include "platform/core/fields.h"
 #include "platform/core/game_object.h"
 
@@ -9,7 +11,7 @@ void Transform::reflect(Fields& f) {
     f("localPosition", localPosition_, kPositionRange);
     f("localEulerAngles", localEuler_, kAngleRange);
     f("localScale", localScale_, kScaleRange);
-    if (f.mode() == Fields::Mode::Load) markDirty();
+    if (f.mode() == Fields::Mode::Load) touch();
 }
 
 void Transform::markDirty() {
@@ -20,15 +22,22 @@ void Transform::markDirty() {
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    markDirty();
+    touch();
 }
 void Transform::setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
-    markDirty();
+    touch();
 }
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
-    markDirty();
+    touch();
+}
+
+std::uint64_t Transform::chainTouched() const {
+    std::uint64_t latest = touched_;
+    for (const GameObject* p = gameObject().parent(); p; p = p->parent())
+        latest = std::max(latest, p->transform().touched_);
+    return latest;
 }
 
 const Mat34& Transform::localToWorld() const {
@@ -72,6 +81,16 @@ void Transform::setEulerAngles(Vec3 e) {
 }
 
 void Transform::setPositionAndAngle(Vec2 p, float zDegrees) {
+    setPoseValues(p, zDegrees);
+    touch();
+}
+
+void Transform::setPoseFromSimulation(Vec2 p, float zDegrees) {
+    setPoseValues(p, zDegrees);
+    touch(1);
+}
+
+void Transform::setPoseValues(Vec2 p, float zDegrees) {
     const Transform* parentT = parent();
     if (!parentT) {
         localPosition_ = {p.x, p.y, localPosition_.z};
@@ -81,7 +100,6 @@ void Transform::setPositionAndAngle(Vec2 p, float zDegrees) {
         localPosition_ = parentT->localToWorld().inverse().apply(world);
         localEuler_.z = zDegrees - parentT->worldEuler().z;
     }
-    markDirty();
 }
 
 Vec3 Transform::right() const {

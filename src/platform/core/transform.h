@@ -6,6 +6,7 @@
 // up the ancestors' angles and ignores the sign of their scales; world
 // positions go through the full parent transforms, so a mirrored parent
 // mirrors where its children are.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/component.h"
@@ -51,14 +52,38 @@ public:
     // The descendant at a slash-separated path of child names ("Arm/Hand").
     Transform* find(std::string_view path) const;
 
+    // When this transform or one above it was last set (by anyone, or moved
+    // to another parent), on one clock that all transforms share: whether
+    // anything along a chain changed since a moment is a walk up comparing
+    // numbers. The physics bridge uses it to look only at bodies code moved.
+    std::uint64_t chainTouched() const;
+    std::uint64_t touched() const { return touched_; }  // this one alone
+    static std::uint64_t touchClock() { return touchClock_; }
+    // Transforms that a physics body watches (its own, those above it, its
+    // colliders'): the clock's reading at the latest setting of any of them.
+    // While it stands still, no body can have been moved by code.
+    void watch() { ++watchers_; }
+    void unwatch() { --watchers_; }
+    static std::uint64_t watchedTouched() { return watchedTouched_; }
+    // The simulation writing a body's pose back: a setting like any other,
+    // but not a move by code for the one body that watches it.
+    void setPoseFromSimulation(Vec2 p, float zDegrees);
+
 private:
     friend class GameObject;
     friend class Runtime;
     void markDirty();
+    // Set by a setter: stamped, and the world values below are stale.
+    void touch(int quietWatchers = 0) {
+        touched_ = ++touchClock_;
+        if (watchers_ > quietWatchers) watchedTouched_ = touched_;
+        markDirty();
+    }
+    void setPoseValues(Vec2 p, float zDegrees);
     // After a parent change: this subtree's cached world values are stale.
     void forceDirty() {
         dirty_ = false;
-        markDirty();
+        touch();
     }
     const Vec3& worldEuler() const;
 
@@ -68,6 +93,10 @@ private:
     mutable Mat34 world_;
     mutable Vec3 worldEuler_;
     mutable bool dirty_ = true;
+    std::uint64_t touched_ = 0;
+    int watchers_ = 0;
+    static inline std::uint64_t touchClock_ = 0;
+    static inline std::uint64_t watchedTouched_ = 0;
 };
 
 }  // namespace rb

@@ -189,6 +189,17 @@ void Collider2D::rebuild() {
     destroyFixtures();
     buildFixtures();
     body_->massChanged();
+    wakeForNewShape();
+}
+
+// Box2D looks at the contacts of sleeping bodies only when something awake
+// comes by: a shape that changed on one would go unnoticed.
+void Collider2D::wakeForNewShape() {
+    if (!body_) return;
+    if (body_->b2().GetType() == b2_staticBody)
+        body_->wakeNeighbours();
+    else
+        body_->b2().SetAwake(true);
 }
 
 void Collider2D::reshape() {
@@ -218,6 +229,7 @@ void Collider2D::reshape() {
     body.SetTransform(body.GetPosition(), body.GetAngle());
     key_ = shapeKey();
     body_->massChanged();
+    wakeForNewShape();
 }
 
 std::array<float, 6> Collider2D::shapeKey() const {

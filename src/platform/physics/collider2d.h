@@ -82,6 +82,7 @@ private:
     // Reshapes the fixtures in place when the pieces still match them, which
     // keeps their contacts (no repeated entry reports while a shape grows).
     void reshape();
+    void wakeForNewShape();
     Affine2 toBody() const;
     std::array<float, 6> shapeKey() const;
     bool shapeKeyChanged() const;

@@ -19,7 +19,7 @@ void DistanceJoint2D::setDistance(float distance) {
     const float length = std::max(distance_, b2_linearSlop);
     j->SetMinLength(b2_linearSlop);
     j->SetMaxLength(length);
-    j->SetMinLength(length);
+    j->SetMinLength(maxDistanceOnly_ ? b2_linearSlop : length);
     j->SetLength(length);
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
@@ -31,9 +31,16 @@ void DistanceJoint2D::setAutoConfigureDistance(bool on) {
     changed();
 }
 
+void DistanceJoint2D::setMaxDistanceOnly(bool on) {
+    if (maxDistanceOnly_ == on) return;
+    maxDistanceOnly_ = on;
+    changed();
+}
+
 void DistanceJoint2D::reflectJoint(Fields& f) {
     f("distance", distance_, physics::kSizeRange);
     f("autoConfigureDistance", autoConfigureDistance_);
+    f("maxDistanceOnly", maxDistanceOnly_);
     if (f.mode() == Fields::Mode::Load && !(distance_ >= 0)) {
         f.error("field 'distance': must be 0 or more");
         distance_ = 1;
@@ -49,7 +56,9 @@ b2Joint* DistanceJoint2D::createJoint(b2World& world, b2Body& own, b2Body& other
     def.localAnchorA = own.GetLocalPoint(toB2(ownAnchor));
     def.localAnchorB = other.GetLocalPoint(toB2(otherAnchor));
     def.length = std::max(distance_, b2_linearSlop);
-    def.minLength = def.length;  // equal limits: a rigid rod, no spring
+    // Equal limits: a rigid rod. A rope keeps only the upper one; with no
+    // stiffness there is no spring either way.
+    def.minLength = maxDistanceOnly_ ? b2_linearSlop : def.length;
     def.maxLength = def.length;
     def.collideConnected = enableCollision();
     return world.CreateJoint(&def);

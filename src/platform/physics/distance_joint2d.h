@@ -1,7 +1,8 @@
 #pragma once
 // A rod (or string pulled tight) of fixed length between the two anchors.
 // With autoConfigureDistance the length is the anchors' distance when the
-// joint is made.
+// joint is made. With maxDistanceOnly it is a rope instead: the anchors may
+// come closer, never further apart.
 #include "platform/physics/joint2d.h"
 
 namespace rb {
@@ -14,6 +15,8 @@ public:
     void setDistance(float distance);
     bool autoConfigureDistance() const { return autoConfigureDistance_; }
     void setAutoConfigureDistance(bool on);
+    bool maxDistanceOnly() const { return maxDistanceOnly_; }
+    void setMaxDistanceOnly(bool on);
 
 protected:
     void reflectJoint(Fields& f) override;
@@ -23,6 +26,7 @@ protected:
 private:
     float distance_ = 1;
     bool autoConfigureDistance_ = true;
+    bool maxDistanceOnly_ = false;
 };
 
 }  // namespace rb

@@ -56,6 +56,7 @@ PhysicsBody::PhysicsBody(PhysicsWorld& world, GameObject& object, Rigidbody2D* r
 }
 
 PhysicsBody::~PhysicsBody() {
+    unwatchAll();
     if (!body_ || world_.tearingDown()) return;
     for (b2JointEdge* e = body_->GetJointList(); e;) {
         b2JointEdge* next = e->next;
@@ -74,6 +75,7 @@ Transform& PhysicsBody::transform() const {
 // ---------------------------------------------------------------- colliders
 
 void PhysicsBody::attach(Collider2D& collider) {
+    watchStale_ = true;
     collider.body_ = this;
     colliders_.push_back(&collider);
     if (&collider.gameObject() != &object_) ++foreign_;
@@ -82,6 +84,7 @@ void PhysicsBody::attach(Collider2D& collider) {
 }
 
 void PhysicsBody::detach(Collider2D& collider) {
+    watchStale_ = true;
     collider.destroyFixtures();
     std::erase(colliders_, &collider);
     if (&collider.gameObject() != &object_) --foreign_;
@@ -155,7 +158,37 @@ std::uint64_t PhysicsBody::chainSignature(int& depth) const {
     return sig;
 }
 
+bool PhysicsBody::touchedByCode() const {
+    if (watchStale_) rewatch();
+    for (const Watched& w : watched_)
+        if (w.transform->touched() > seen_) return true;
+    return false;
+}
+
+// This body's transform and those above it; for colliders below it, theirs
+// up to it.
+void PhysicsBody::rewatch() const {
+    unwatchAll();
+    const auto add = [&](const GameObject& o) {
+        Transform& t = o.transform();
+        t.watch();
+        watched_.push_back({&t, t.weak_from_this()});
+    };
+    for (const GameObject* o = &object_; o; o = o->parent()) add(*o);
+    for (const Collider2D* c : colliders_)
+        for (const GameObject* o = &c->gameObject(); o && o != &object_; o = o->parent()) add(*o);
+    watchStale_ = false;
+}
+
+void PhysicsBody::unwatchAll() const {
+    for (const Watched& w : watched_)
+        if (!w.alive.expired()) w.transform->unwatch();
+    watched_.clear();
+    watchStale_ = true;
+}
+
 void PhysicsBody::checkHierarchy() {
+    watchStale_ = true;
     const std::uint64_t chain = chainSignature(depth_);
     if (isStaticHost()) {
         if (chain == chain_) return;
@@ -237,11 +270,18 @@ void PhysicsBody::checkShapes() {
     }
 }
 
+void PhysicsBody::checkLayers() {
+    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->checkLayer();
+}
+
 bool PhysicsBody::writeBack() {
     const b2Vec2 p = body_->GetPosition();
     const float a = body_->GetAngle();
     if (p.x == lastPosition_.x && p.y == lastPosition_.y && a == lastAngle_) return false;
-    transform().setPositionAndAngle({p.x, p.y}, a * kRadToDeg);
+    // Not a move by code: the bridge has seen it if it had seen all before.
+    const bool seenAll = !touchedByCode();
+    transform().setPoseFromSimulation({p.x, p.y}, a * kRadToDeg);
+    if (seenAll) seenNow();
     lastPosition_ = {p.x, p.y};
     lastAngle_ = a;
     return true;

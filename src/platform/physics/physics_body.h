@@ -3,9 +3,11 @@
 // one; an object whose colliders have no rigid body on or above it gets a
 // static one from the world (a "static host").
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/transform.h"
 
 class b2Body;
 
@@ -48,6 +50,15 @@ public:
     void applyMass();
 
     // ---- per step
+    // Whether code set this body's transform, one above it, or one of its
+    // colliders' since the bridge last looked: only then can its pose or
+    // shapes have changed behind the simulation's back.
+    bool touchedByCode() const;
+    // Moving to where code put it last step; until code stops, it must be
+    // looked at every step.
+    bool driven() const { return driven_; }
+    // The bridge has looked: poses and shapes as they are now.
+    void seenNow() { seen_ = Transform::touchClock(); }
     int depth() const { return depth_; }
     // Notes the depth in the hierarchy and sends colliders whose place in it
     // no longer fits this body off to find another.
@@ -60,6 +71,8 @@ public:
     // Rebuilds the shapes of colliders whose scale or offset from the body
     // changed, and filters anew those whose object changed its layer.
     void checkShapes();
+    // Only the layers.
+    void checkLayers();
     // The pose the bridge last wrote or teleported to: the pose before a step.
     Vec2 lastPosition() const { return lastPosition_; }
     float lastAngle() const { return lastAngle_; }  // radians
@@ -84,6 +97,17 @@ private:
     int foreign_ = 0;  // colliders on descendant objects
     int depth_ = 0;
     std::uint64_t chain_ = 0;
+    std::uint64_t seen_ = 0;  // Transform::touchClock() when last looked at
+    // The transforms whose setting can move this body or its colliders,
+    // each counting this body among its watchers.
+    struct Watched {
+        Transform* transform;
+        std::weak_ptr<Object> alive;
+    };
+    void rewatch() const;
+    void unwatchAll() const;
+    mutable std::vector<Watched> watched_;
+    mutable bool watchStale_ = true;
     Vec2 lastPosition_;
     float lastAngle_ = 0;
     bool massQueued_ = false;

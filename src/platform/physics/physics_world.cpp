@@ -233,25 +233,46 @@ void PhysicsWorld::sceneUnloading(Scene&) {
     deliveryCut_ = true;
 }
 
-// a. Moves and re-parenting by code since the last step.
+// a. Moves and re-parenting by code since the last step. Bodies nobody moved
+// cost a look at a few numbers: the hierarchy's version, the layers', and
+// the touch stamps along their transform chains.
 void PhysicsWorld::syncBodies(float dt) {
     // Before anything reads them: an empty host's object may be gone already.
     if (hostsEmptied_) {
         hostsEmptied_ = false;
         std::erase_if(hosts_, [](const auto& entry) { return entry.second->colliders().empty(); });
     }
-    bool ordered = true;
-    int previous = 0;
+    const unsigned long long hierarchy = runtime_.hierarchyVersion();
+    const bool regrouped = hierarchy != syncedHierarchy_ || bodies_.size() != syncedBodies_;
+    const bool relayered = GameObject::layerChanges() != syncedLayers_;
+    const bool moved = Transform::watchedTouched() != syncedTouches_;
+    syncedHierarchy_ = hierarchy;
+    syncedLayers_ = GameObject::layerChanges();
+    syncedTouches_ = Transform::watchedTouched();
+    syncedBodies_ = bodies_.size();
+    if (regrouped) {
+        // By index: a body may send colliders off to the waiting list.
+        for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->checkHierarchy();
+        sortByDepth();
+    }
+    if (!regrouped && !moved && !relayered && driven_ == 0) return;
+    driven_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         PhysicsBody& body = *bodies_[i];
-        body.checkHierarchy();
-        ordered = ordered && body.depth() >= previous;
-        previous = body.depth();
-        body.syncPose(dt);
-        body.checkShapes();
+        if (body.touchedByCode() || body.driven()) {
+            body.syncPose(dt);
+            body.checkShapes();
+            body.seenNow();
+            driven_ += body.driven();
+        } else if (relayered) {
+            body.checkLayers();
+        }
     }
-    if (ordered) return;
-    // Nearly sorted: an insertion sort keeps it cheap and allocation-free.
+}
+
+// Parents before children, for the write-back. Nearly sorted: an insertion
+// sort keeps it cheap and allocation-free.
+void PhysicsWorld::sortByDepth() {
     for (size_t i = 1; i < bodies_.size(); ++i) {
         PhysicsBody* b = bodies_[i];
         size_t j = i;

@@ -140,6 +140,7 @@ private:
     // ---- the step, in order
     // dt: the step the moves are taken in, 0 outside a step (they teleport).
     void syncBodies(float dt);
+    void sortByDepth();
     void flush();
     void applyForces(float dt);
     void warnAboutSpeed();
@@ -172,6 +173,12 @@ private:
     bool speedWarned_ = false;
     bool deliveryCut_ = false;
     bool tearingDown_ = false;
+    // What syncBodies last saw, so that it looks again only at what changed.
+    unsigned long long syncedHierarchy_ = 0;
+    std::uint64_t syncedLayers_ = 0;
+    std::uint64_t syncedTouches_ = 0;
+    size_t syncedBodies_ = 0;
+    int driven_ = 0;  // bodies driven to where code put them: looked at every step
     bool timingSteps_ = false;
     StepTimes stepTimes_;
 };

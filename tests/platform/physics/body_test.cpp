@@ -1,6 +1,7 @@
 // Rigid bodies: gravity, forces and impulses, the designer's mass, moves by
 // code, body types and what is left when a body is destroyed.
 #include "physics_fixture.h"
+#include "platform/core/layers.h"
 
 namespace rb::testing {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(PhysicsTest, AKinematicBodyMovedByCodeCarriesWhatRestsOnIt) {
     GameObject& crate = at("Crate", {0, 0.75f});
     crate.addComponent<Rigidbody2D>().setMass(1);
     crate.addComponent<BoxCollider2D>().setSize({1, 1});
-    steps(20);  // settles
+    steps(20);              // settles
     const float speed = 2;  // units per second
     for (int i = 0; i < 50; ++i) {
         const Vec3 p = platform.transform().position();
@@ -310,6 +311,70 @@ TEST_F(PhysicsTest, TheWorldMayGoBeforeOrAfterTheRuntime) {
     steps(3);
     runtime.reset();  // now the components go first
     physics.reset();
+}
+
+}  // namespace
+}  // namespace rb::testing
+
+namespace rb::testing {
+namespace {
+
+// The bridge looks only at bodies that code touched since the last step;
+// bodies at rest must still see every such change within one step.
+TEST_F(PhysicsTest, BodiesAtRestSeeWhatCodeDoesToThemWithinAStep) {
+    const int ghosts = Layers::shared().define("PhysicsTestGhosts");
+    ASSERT_GE(ghosts, 0);
+    physics->setLayersTouch(ghosts, 0, false);
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& root, GameObject& crate, GameObject& part)> change;
+        std::function<void(GameObject& crate)> check;
+        int steps = 1;
+    };
+    const std::vector<Case> cases{
+        {"its object moved",
+         [](GameObject&, GameObject& crate, GameObject&) {
+             crate.transform().setPosition({3, 6, 0});
+         },
+         [](GameObject& crate) {
+             EXPECT_NEAR(body(crate).position().x, 3, 1e-3f);
+             EXPECT_GT(body(crate).position().y, 5.9f);
+         }},
+        {"the object above it moved",
+         [](GameObject& root, GameObject&, GameObject&) {
+             root.transform().setPosition({-3, 4, 0});
+         },
+         [](GameObject& crate) { EXPECT_NEAR(body(crate).position().x, -3, 1e-3f); }},
+        {"its collider's object grown",
+         [](GameObject&, GameObject&, GameObject& part) {
+             part.transform().setLocalScale({1, 3, 1});
+         },
+         [](GameObject& crate) { EXPECT_GT(body(crate).position().y, 1.4f); },  // pushed up
+         30},
+        {"its object moved to a layer the floor does not touch",
+         [&](GameObject&, GameObject& crate, GameObject& part) {
+             crate.setLayer(ghosts);
+             part.setLayer(ghosts);
+         },
+         [](GameObject& crate) { EXPECT_LT(body(crate).position().y, 0); },  // fell through
+         30},
+    };
+    for (const Case& c : cases) {
+        GameObject& floor = wall("Floor", {0, 0}, {40, 1});
+        GameObject& root = at("Root", {0, 0});
+        GameObject& crate = at("Crate", {0, 1}, &root.transform());
+        crate.addComponent<Rigidbody2D>();
+        GameObject& part = at("Part", {0, 1}, &crate.transform());
+        part.addComponent<BoxCollider2D>().setSize({1, 1});
+        steps(100);
+        ASSERT_FALSE(body(crate).isAwake()) << c.what;  // at rest and asleep
+        c.change(root, crate, part);
+        steps(c.steps);
+        c.check(crate);
+        runtime->destroy(root);
+        runtime->destroy(floor);
+        frame(kFixedStep);
+    }
 }
 
 }  // namespace

@@ -100,6 +100,35 @@ TEST_F(PhysicsTest, ADistanceJointKeepsItsLength) {
     }
 }
 
+// A rope (maxDistanceOnly) holds a body at most its length away and leaves
+// one lying closer where it lies; a rod holds it at its length either way.
+TEST_F(PhysicsTest, ARopeJointHoldsAtItsLengthButNotCloser) {
+    struct Case {
+        const char* what;
+        bool onFloor;  // lying on a floor 1.72 from the anchor, or hanging 4 under it
+        bool rope;
+        float expected;  // distance from the anchor once settled
+    };
+    const Vec2 anchor{0, 1.8f};
+    for (const Case c : {Case{"a rope holds a hanging load at its length", false, true, 2},
+                         Case{"a slack rope leaves a lying load alone", true, true, 1.72f},
+                         Case{"a rod holds a lying load at its length", true, false, 2}}) {
+        GameObject* floor = c.onFloor ? &wall("Floor", {0, -0.5f}, {10, 1}) : nullptr;
+        GameObject& o = ball("Load", c.onFloor ? Vec2{1, 0.4f} : Vec2{0, -2.2f}, 0.4f);
+        auto& joint = o.addComponent<DistanceJoint2D>();
+        joint.setAutoConfigureDistance(false);
+        joint.setDistance(2);
+        joint.setMaxDistanceOnly(c.rope);
+        joint.setAutoConfigureConnectedAnchor(false);
+        joint.setConnectedAnchor(anchor);  // a world point
+        steps(150);
+        EXPECT_NEAR((o.transform().position().xy() - anchor).length(), c.expected, 0.05f) << c.what;
+        runtime->destroy(o);
+        if (floor) runtime->destroy(*floor);
+        frame(kFixedStep);
+    }
+}
+
 // The balloon's way of tying: a joint added in a contact callback, set up
 // there, connected to a body spawned a moment before.
 TEST_F(PhysicsTest, AJointAddedAndSetUpInACallbackTiesAtTheNextStep) {
