@@ -26,10 +26,12 @@ SPECIAL = {
 
 
 def rows():
+    from act3 import ROWS as act3_rows  # act 3 keeps its rows beside its levels
+    special = {**SPECIAL, **{n: row(**r) for n, r in act3_rows.items()}}
     table = [dict(row(0, "row 0 belongs to no level"), OneStarArrows=0, TwoStarArrows=0)]
     for n in range(1, 61):
         act = (n - 1) // 10 + 1
-        table.append(SPECIAL.get(n) or row(ACT_ARROWS[act], "act %d" % act))
+        table.append(special.get(n) or row(ACT_ARROWS[act], "act %d" % act))
     return table
 
 

@@ -1,0 +1,303 @@
+"""Act 3, Level21 to Level30: balloons with buttons that slide things, and
+spike balls. Laid out like levels.py, in the 35.5 x 20 area around the
+camera, the HUD's corners and its row of shot buttons (4 < x < 14.9 below
+y -6.4) kept clear.
+
+What the act teaches, in order: a tied balloon lifts a ball into a button
+on a ceiling (21); a button sends a spike ball along its track (22); spikes
+pop balloons (23); ... Each button is wired to what it moves by a cable of
+its own colour, and faint marks show where that thing will slide.
+"""
+import math
+
+from kit import *
+from levels import (ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal,
+                    pedestal_under_archer, platform, wall)
+from mechanisms import BUTTON, SPIKE_BALL
+from world import sprite, body, box, circle
+
+ACT = 3
+
+# A ball that a tied balloon lifts at a watchable rate: the balloon pulls with
+# 392, a ball of 30 weighs 294 (the mass the rules give wooden bodies a
+# balloon ties to).
+BALL_MASS = 30
+BALL = 1.2  # across
+
+
+def ball(name, x, surface, mass=BALL_MASS):
+    return obj(name, (x, surface + BALL / 2), [sprite("Ball", 9, size=(BALL, BALL)),
+                                                body(mass, angular=0.2),
+                                                circle(BALL / 2, friction=0.6)])
+
+
+def slab(name, x0, x1, bottom, h=0.8):
+    """A stone slab from x0 to x1 whose underside is at `bottom`."""
+    return inst("Stone", name, ((x0 + x1) / 2, bottom + h / 2),
+                sets={"SpriteRenderer.size": [x1 - x0, h], "BoxCollider2D.size": [x1 - x0, h]})
+
+
+def column(name, x, bottom, top, w=1.0):
+    """A stone column from `bottom` up to `top`."""
+    return inst("Stone", name, (x, (bottom + top) / 2),
+                sets={"SpriteRenderer.size": [w, top - bottom], "BoxCollider2D.size": [w, top - bottom]})
+
+
+def gate(name, x, bottom, top, w=0.8, order=2):
+    """A stone gate a button slides away: kinematic, drawn behind the stone
+    and the ground it slides into. Arrows bounce off it."""
+    h = top - bottom
+    return obj(name, (x, (bottom + top) / 2), [sprite("Stone", order, size=(w, h), mode="Tiled"),
+                                               body(kind="Kinematic"), box(w, h, bounce=0.3)])
+
+
+def button(name, x, y, moves, to, ceiling=False):
+    """A pressure button whose plate is at y (a floor's surface or a
+    ceiling's underside), that slides `moves` to the world point `to`."""
+    h = BUTTON[1]
+    pos = (x, y - h / 2) if ceiling else (x, y + h / 2)
+    return inst("Button", name, pos, rot=180 if ceiling else None, sets={
+        "buttonScript.Door": ref(moves, "Transform"), "buttonScript.movePos": [to[0], to[1], 0]})
+
+
+CABLE = [0.98, 0.78, 0.25, 1]
+
+
+def cable(name, points, color=CABLE):
+    """The wire from a button to what it moves: a faint dotted line behind
+    everything but the backdrop."""
+    dots = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / 0.45))
+        dots += [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) for i in range(n)]
+    dots.append(points[-1])
+    faded = color[:3] + [0.7]
+    return obj(name, (0, 0), [], [
+        obj("d%d" % i, p, [sprite("Dot", -20, size=(0.16, 0.16), color=faded)])
+        for i, p in enumerate(dots)])
+
+
+def slide_marks(name, start, end, color=CABLE):
+    """Chevrons along the way a button will slide something."""
+    (x0, y0), (x1, y1) = start, end
+    d = math.hypot(x1 - x0, y1 - y0)
+    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+    n = max(1, int(d / 1.2))
+    return obj(name, (0, 0), [], [
+        obj("m%d" % i, (x0 + (x1 - x0) * (i + 0.5) / n, y0 + (y1 - y0) * (i + 0.5) / n),
+            [sprite("AimArrow", -19, size=(0.6, 0.6), color=color[:3] + [0.55])], rot=angle)
+        for i in range(n)])
+
+
+def spike(name, x, y):
+    """A spike ball held where it is (kinematic), or slid by a button."""
+    return inst("SpikeBall", name, (x, y))
+
+
+def level(objects, archer=(ARCHER_X, GROUND_TOP), pedestal_top=None):
+    pre = [pedestal_under_archer(pedestal_top)] if pedestal_top is not None else []
+    top = pedestal_top if pedestal_top is not None else archer[1]
+    return base(ACT, archer_on(archer[0], top), pre + objects)
+
+
+def rail(name, start, end, color=(0.28, 0.24, 0.22, 0.9)):
+    """The track a spike ball slides along: a dark bar behind it, with a
+    stop at the far end."""
+    (x0, y0), (x1, y1) = start, end
+    d = math.hypot(x1 - x0, y1 - y0)
+    return obj(name, ((x0 + x1) / 2, (y0 + y1) / 2), [
+        sprite(None, 1, size=(d + 0.4, 0.14), color=list(color))],
+        [obj("Stop", (d / 2 + 0.2, 0), [sprite(None, 1, size=(0.16, 0.5), color=list(color))])],
+        rot=math.degrees(math.atan2(y1 - y0, x1 - x0)))
+
+
+HEAD = GROUND_TOP + 2.62  # the height of a standing stickman's head
+
+
+# ---------------------------------------------------------------- the levels
+
+def level21():
+    # The button. The enemy waits in a stone bunker whose gate no arrow gets
+    # through. Its button is on the ceiling over a heavy ball: a balloon tied
+    # to the ball lifts it, the balloon presses the button, the gate sinks
+    # into the ground, and the arrow goes in.
+    roof = -2.2
+    gate_x = 3.5
+    return level([
+        ball("Ball", -7, GROUND_TOP),
+        slab("Stone_Ceiling", -9.2, -4.8, 1.2),
+        button("Button", -7, 1.2, "Stone_Gate", (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1),
+               ceiling=True),
+        cable("Cable", [(-7, 2.0), (-7, 2.6), (gate_x, 2.6), (gate_x, roof + 0.8)]),
+        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
+        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        enemy("Enemy", 9, GROUND_TOP),
+    ])
+
+
+# The level table's rows of this act (level_table.py writes them).
+ROWS = {
+    21: dict(arrows=1, balloons=2, info="act 3: a balloon lifts a ball into a button"),
+    22: dict(arrows=1, balloons=2, info="act 3: a button sends a spike ball along its track"),
+    23: dict(arrows=1, balloons=2, info="act 3: lift the one in the way"),
+    24: dict(arrows=1, balloons=2, info="act 3: TNT on a balloon"),
+    25: dict(arrows=1, balloons=3, info="act 3: lift the ally off the trapdoor"),
+}
+
+
+def spike_rack(name, x, y, xs, drop):
+    """Spike balls on short chains from a beam, that a button lowers by
+    `drop` onto whoever stands under them (xs: their places, from x)."""
+    beam = obj("Beam", (0, 0.9), [sprite(None, 3, size=(max(xs) - min(xs) + 1.6, 0.3),
+                                         color=[0.3, 0.26, 0.24, 1])])
+    kids = [beam]
+    for i, dx in enumerate(xs):
+        kids.append(obj("Chain%d" % i, (dx, 0.45), [sprite(None, 2, size=(0.12, 0.9),
+                                                           color=[0.3, 0.26, 0.24, 1])]))
+        ball_ = spike_ball_at("SpikeBall%d" % i, dx, 0)
+        kids.append(ball_)
+    marks = [obj("Mark%d" % i, (dx, -1.3), [sprite("AimArrow", 2, size=(0.6, 0.6),
+                                                  color=CABLE[:3] + [0.6])], rot=-90)
+             for i, dx in enumerate(xs)]
+    return obj(name, (x, y), [], kids), obj(name + "Marks", (x, y), [], marks)
+
+
+def spike_ball_at(name, x, y):
+    return inst("SpikeBall", name, (x, y))
+
+
+def level22():
+    # The spike ball. Two enemies wait in a stone vault; spike balls hang
+    # over their heads. The button that drops them hangs from a ceiling over
+    # a third enemy out in the open: lift him into it with a balloon, and
+    # keep the arrow for him.
+    roof = GROUND_TOP + 5.2
+    x0, x1 = 2, 15
+    rack_y = roof - 1.3
+    drop = 2.2
+    rack, marks = spike_rack("SpikeRack", 8.5, rack_y, [-2, 2.5], drop)
+    return level([
+        slab("Stone_Ceiling", -7.2, -2.8, 3.0),
+        button("Button", -5, 3.0, "SpikeRack", (8.5, rack_y - drop), ceiling=True),
+        cable("Cable", [(-5, 3.8), (-5, 4.6), (8.5, 4.6), (8.5, roof + 0.8)]),
+        enemy("EnemyLookout", -5, GROUND_TOP),
+        slab("Stone_VaultRoof", x0 - 0.5, x1 + 0.5, roof, 0.8),
+        column("Stone_VaultLeft", x0, GROUND_TOP, roof),
+        column("Stone_VaultRight", x1, GROUND_TOP, roof),
+        marks, rack,
+        enemy("Enemy1", 6.5, GROUND_TOP),
+        enemy("Enemy2", 11, GROUND_TOP),
+    ])
+
+
+def level23():
+    # Who is in the way. The enemy stands right behind an ally under a high
+    # stone roof: every arrow at him meets the ally first. A balloon lifts
+    # either of them up to the roof, out of the other's way; the spike ball
+    # hanging over the ally pops any balloon that carries him up.
+    roof = 5.0
+    return level([
+        slab("Stone_Roof", -7, 9, roof, 1.0),
+        ally("Ally", 0, GROUND_TOP),
+        enemy("Enemy", 2.2, GROUND_TOP),
+        spike("SpikeBall", 0, roof - 0.8),
+    ])
+
+
+def tnt(name, x, surface, mass=BALL_MASS, damping=0.0):
+    # As heavy as the ball, so that a balloon lifts it slowly.
+    return inst("TNT", name, (x, surface + 0.75), sets={"Rigidbody2D.mass": mass,
+                                                         "Rigidbody2D.linearDamping": damping})
+
+
+def sloped(name, x0, y0, x1, y1, h=0.7, template="Stone", friction=None):
+    """A slab whose underside runs from (x0, y0) to (x1, y1). Without
+    friction, a balloon under it slides up to its high end."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    a = math.atan2(y1 - y0, x1 - x0)
+    cx, cy = (x0 + x1) / 2 - math.sin(a) * h / 2, (y0 + y1) / 2 + math.cos(a) * h / 2
+    sets = {"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]}
+    if friction is not None:
+        sets["BoxCollider2D.friction"] = friction
+    return inst(template, name, (cx, cy), rot=math.degrees(a), sets=sets)
+
+
+def level24():
+    # TNT on a balloon. Two enemies shelter in a stone room on a high ledge,
+    # by a crate of TNT that no arrow reaches. Another crate lies on the
+    # ground below, too far for its blast: a balloon tied to it rises, slides
+    # up the sloping eave into the corner by the room's wall and holds the
+    # crate there, beside the wall, for the arrow. Its blast sets off the
+    # crate in the room.
+    ledge = 0.0
+    roof = ledge + 5.6
+    wall_x = 7.0
+    return level([
+        # Damped, so that it stops swinging under its balloon.
+        tnt("TNT", 6.0, GROUND_TOP, mass=20, damping=0.5),
+        inst("Stone", "Stone_Ledge", (11.3, (ledge + GROUND_TOP) / 2), sets={
+            "SpriteRenderer.size": [9, ledge - GROUND_TOP], "BoxCollider2D.size": [9, ledge - GROUND_TOP]}),
+        column("Stone_RoomWall", wall_x, ledge, roof, w=0.5),
+        slab("Stone_RoomRoof", wall_x - 0.25, 15.6, roof, 0.8),
+        sloped("Stone_Eave", 0.5, roof - (wall_x - 0.75) * math.tan(math.radians(25)), wall_x - 0.25,
+               roof + 0.05, friction=0.0),
+        inst("TNT", "TNT_Room", (8.1, ledge + 0.75)),
+        enemy("Enemy1", 9.5, ledge),
+        enemy("Enemy2", 10.9, ledge),
+    ])
+
+
+def block(name, x0, x1, bottom, top, template="Stone"):
+    """A block of stone from x0 to x1 and from `bottom` to `top`."""
+    return inst(template, name, ((x0 + x1) / 2, (bottom + top) / 2), sets={
+        "SpriteRenderer.size": [x1 - x0, top - bottom], "BoxCollider2D.size": [x1 - x0, top - bottom]})
+
+
+def floor_spikes(prefix, xs, surface):
+    return [spike("%s%d" % (prefix, i), x, surface + 0.62) for i, x in enumerate(xs)]
+
+
+def roof_with_lips(name, x0, x1, bottom, h=0.8, lip=1.2):
+    """A roof with a short lip hanging at each end: a balloon that rises
+    under it stays under it."""
+    return [slab(name, x0, x1, bottom, h),
+            block(name + "LipL", x0, x0 + 0.4, bottom - lip, bottom),
+            block(name + "LipR", x1 - 0.4, x1, bottom - lip, bottom)]
+
+
+def level25():
+    # The trapdoor. Two enemies stand on a stone bridge over a bed of spike
+    # balls, an ally in front of them, in the way of every arrow. The button
+    # that drops the bridge hangs over a ball: pressed now, it drops the ally
+    # onto the spikes too. Lift him up under the high roof first.
+    deck = -1.5
+    x0, x1 = 0.0, 7.0  # the bridge
+    roof = 6.2
+    return level([
+        ball("Ball", -7.5, GROUND_TOP),
+        slab("Stone_Ceiling", -9.7, -5.3, 0.5),
+        # Down into the ground, out from under their feet.
+        button("Button", -7.5, 0.5, "Stone_Bridge", ((x0 + x1) / 2, GROUND_TOP - 0.6),
+               ceiling=True),
+        cable("Cable", [(-7.5, 1.3), (-7.5, 1.9), (-2.5, 1.9), (-2.5, deck - 1.2), (x0, deck - 1.2)]),
+        block("Stone_PillarLeft", x0 - 1.2, x0, GROUND_TOP, deck),
+        obj("Stone_Bridge", ((x0 + x1) / 2, deck - 0.4), [
+            sprite("Stone", 2, size=(x1 - x0, 0.8), mode="Tiled"),
+            body(kind="Kinematic"), box(x1 - x0, 0.8)]),
+        block("Stone_PillarRight", x1, 15.5, GROUND_TOP, deck),
+        *roof_with_lips("Stone_Roof", x0 - 1.5, x1 + 1.5, roof),
+        *floor_spikes("SpikeBall", [x0 + 1.0, (x0 + x1) / 2, x1 - 1.0], GROUND_TOP),
+        ally("Ally", x0 + 1.0, deck),
+        enemy("Enemy1", (x0 + x1) / 2 + 0.2, deck),
+        enemy("Enemy2", x1 - 1.2, deck),
+    ])
+
+
+def build():
+    for n, f in [(21, level21), (22, level22), (23, level23), (24, level24), (25, level25)]:
+        write("scenes", "Level%d" % n, f())
+
+
+if __name__ == "__main__":
+    build()
