@@ -143,6 +143,7 @@ ROWS = {
     23: dict(arrows=1, balloons=2, info="act 3: lift the one in the way"),
     24: dict(arrows=1, balloons=2, info="act 3: TNT on a balloon"),
     25: dict(arrows=1, balloons=3, info="act 3: lift the ally off the trapdoor"),
+    26: dict(arrows=2, balloons=1, info="act 3: pop the balloon over the button"),
 }
 
 
@@ -294,8 +295,51 @@ def level25():
     ])
 
 
+def ramp(name, x0, y0, x1, y1, h=0.4, template="Stone"):
+    """A slab whose top runs from (x0, y0) to (x1, y1)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    a = math.atan2(y1 - y0, x1 - x0)
+    cx, cy = (x0 + x1) / 2 + math.sin(a) * h / 2, (y0 + y1) / 2 - math.cos(a) * h / 2
+    return inst(template, name, (cx, cy), rot=math.degrees(a),
+                sets={"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]})
+
+
+def funnel(name, x, surface, width=2.0, rise=0.6):
+    """Two ramps either side of a floor button, so that a ball dropped near
+    it rolls onto it."""
+    half = BUTTON[0] / 2 + 0.05
+    return [ramp(name + "L", x - half - width, surface + rise, x - half, surface + 0.05),
+            ramp(name + "R", x + half, surface + 0.05, x + half + width, surface + rise)]
+
+
+def level26():
+    # Pop it where it counts. The enemy waits behind a gate; its button is
+    # on the floor. A ball lies far from it, under a sloping ceiling: lifted,
+    # it rides up the slope and stops over the button. Then an arrow through
+    # the balloon drops the ball on it, and the last arrow goes in.
+    corner = -3.0
+    low, high = -0.8, 2.0
+    roof = -2.2
+    gate_x = 3.5
+    under = corner - 1.3
+    return level([
+        ball("Ball", -9.5, GROUND_TOP),
+        sloped("Stone_Slope", -12.5, low, corner, high, friction=0.0),
+        block("Stone_Corner", corner, corner + 0.6, high - 2.6, high + 0.7),
+        button("Button", under, GROUND_TOP, "Stone_Gate",
+               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
+        *funnel("Stone_Funnel", under, GROUND_TOP),
+        cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
+        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
+        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        enemy("Enemy", 9, GROUND_TOP),
+    ])
+
+
 def build():
-    for n, f in [(21, level21), (22, level22), (23, level23), (24, level24), (25, level25)]:
+    for n, f in [(21, level21), (22, level22), (23, level23), (24, level24), (25, level25),
+                 (26, level26)]:
         write("scenes", "Level%d" % n, f())
 
 
