@@ -61,6 +61,7 @@ def button(name, x, y, moves, to, ceiling=False):
 
 
 CABLE = [0.98, 0.78, 0.25, 1]
+GUARD = [0.55, 0.85, 1.0, 1]  # a second button's cable
 
 
 def cable(name, points, color=CABLE):
@@ -71,9 +72,9 @@ def cable(name, points, color=CABLE):
         n = max(1, int(math.hypot(x1 - x0, y1 - y0) / 0.45))
         dots += [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) for i in range(n)]
     dots.append(points[-1])
-    faded = color[:3] + [0.7]
+    faded = color[:3] + [0.9]
     return obj(name, (0, 0), [], [
-        obj("d%d" % i, p, [sprite("Dot", -20, size=(0.16, 0.16), color=faded)])
+        obj("d%d" % i, p, [sprite("Dot", -20, size=(0.22, 0.22), color=faded)])
         for i, p in enumerate(dots)])
 
 
@@ -144,6 +145,10 @@ ROWS = {
     24: dict(arrows=1, balloons=2, info="act 3: TNT on a balloon"),
     25: dict(arrows=1, balloons=3, info="act 3: lift the ally off the trapdoor"),
     26: dict(arrows=2, balloons=1, info="act 3: pop the balloon over the button"),
+    27: dict(arrows=1, balloons=2, info="act 3: send the guard away first"),
+    28: dict(arrows=1, balloons=2, info="act 3: up the slope into the spikes"),
+    29: dict(arrows=1, bombs=1, info="act 3: the bomb pushes the ball down the chute"),
+    30: dict(arrows=1, balloons=3, info="act 3 finale: guard, ally, trapdoor in order"),
 }
 
 
@@ -337,9 +342,133 @@ def level26():
     ])
 
 
+def level27():
+    # The guard. The gate's button hangs over a ball, but a spike ball
+    # guards it: a balloon rising there pops. A second button, over a
+    # lookout, sends the guard along its rail, and the lookout lifted into
+    # it is the one the guard runs into. Then the ball, then the arrow.
+    c = 2.0
+    guard_y = -2.2
+    ball_x, look_x = -9.5, -4.5
+    roof = -2.2
+    gate_x = 3.5
+    return level([
+        ball("Ball", ball_x, GROUND_TOP),
+        enemy("EnemyLookout", look_x, GROUND_TOP),
+        slab("Stone_Ceiling", -11.5, -2.3, c),
+        button("ButtonGate", ball_x, c, "Stone_Gate",
+               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1), ceiling=True),
+        button("ButtonGuard", look_x, c, "SpikeBall_Guard", (-1.8, guard_y), ceiling=True),
+        cable("CableGate", [(ball_x, c + 0.8), (ball_x, c + 1.5), (gate_x, c + 1.5), (gate_x, roof + 0.8)]),
+        cable("CableGuard", [(look_x, c + 0.8), (look_x, c + 1.0), (-10.8, c + 1.0), (-10.8, guard_y),
+                             (ball_x - 0.7, guard_y)], color=GUARD),
+        rail("Rail", (ball_x, guard_y), (-1.8, guard_y)),
+        spike("SpikeBall_Guard", ball_x, guard_y),
+        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
+        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        enemy("Enemy", 9, GROUND_TOP),
+    ])
+
+
+def hung_spike(name, x, top, y):
+    """A spike ball on a rope from a hook at (x, top), held still at height y."""
+    return inst("SpikeSwing", name, (x, top), sets={
+        "Pivot:TrignometricRotation.AngleLimit": [0, 0, 0],
+        "Pivot/SpikeBall:Transform.localPosition": [0, y - top, 0]})
+
+
+def level28():
+    # Up the slope into the spikes. Two enemies and an ally stand under a
+    # long roof that rises to the right, where a spike ball hangs. A balloon
+    # under the roof slides up it and drags what it carries into the spikes.
+    # The near enemy an arrow can reach; the far one hides behind the ally,
+    # and only a balloon lobbed over the ally's head takes him up the roof.
+    x0, y0 = -3.0, 0.2
+    x1 = 11.5
+    slope = math.radians(20)
+    y1 = y0 + (x1 - x0) * math.tan(slope)
+    spike_x = 10.0
+    under = y0 + (spike_x - x0) * math.tan(slope) - 0.05
+    return level([
+        sloped("WoodPlatform_Roof", x0, y0, x1, y1, h=0.5, template="WoodPlatform", friction=0.0),
+        hung_spike("SpikeBall", spike_x, under, under - 3.4),
+        enemy("Enemy1", 0.0, GROUND_TOP),
+        ally("Ally", 3.0, GROUND_TOP),
+        enemy("Enemy2", 7.6, GROUND_TOP),
+    ], archer=(-9.0, GROUND_TOP))
+
+
+def level29():
+    # The bomb's push. The gate's button lies on the ground between two
+    # ramps; a ball rests on a shelf above it. A bomb that lands behind the
+    # ball blows it off the shelf against the stone beyond, and it drops on
+    # the button; one that lands in front blows it the other way. Behind
+    # the gate, a crate of TNT for the arrow, under everything.
+    shelf = -1.5
+    edge = 1.5
+    under = edge + 1.2  # the button's middle
+    roof = -2.2
+    gate_x = 5.5
+    return level([
+        slab("Stone_Shelf", -3.5, edge, shelf - 0.8),
+        ball("Ball", edge - 0.8, shelf, mass=12),
+        block("Stone_Stop", under + 1.1, under + 1.7, -3.2, 0.6),
+        button("Button", under, GROUND_TOP, "Stone_Gate",
+               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
+        *funnel("Stone_Funnel", under, GROUND_TOP, width=1.2, rise=0.5),
+        cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
+        # Thick, so that no bomb on it reaches them.
+        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 2.6),
+        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        tnt("TNT", 8.3, GROUND_TOP, mass=3),
+        enemy("Enemy1", 10.1, GROUND_TOP),
+        enemy("Enemy2", 11.4, GROUND_TOP),
+    ])
+
+
+def level30():
+    # Act 3's last level: everything in its order. An ally and two enemies
+    # stand on the trapdoor over the spikes; its button hangs over a ball,
+    # guarded by a spike ball; the guard's button hangs over a lookout. Send
+    # the guard into the lookout, lift the ally up under the roof, and only
+    # then the ball into its button. Three balloons, no spare.
+    c = 2.0
+    guard_y = -2.2
+    ball_x, look_x = -10.5, -6.0
+    deck = -1.5
+    x0, x1 = 2.0, 8.0
+    roof = 6.2
+    return level([
+        ball("Ball", ball_x, GROUND_TOP),
+        enemy("EnemyLookout", look_x, GROUND_TOP),
+        slab("Stone_Ceiling", -12.5, -3.8, c),
+        button("ButtonBridge", ball_x, c, "Stone_Bridge", ((x0 + x1) / 2, GROUND_TOP - 0.6),
+               ceiling=True),
+        button("ButtonGuard", look_x, c, "SpikeBall_Guard", (-3.0, guard_y), ceiling=True),
+        cable("CableBridge", [(ball_x, c + 0.8), (ball_x, c + 1.5), (0.0, c + 1.5), (0.0, deck - 1.2),
+                              (x0, deck - 1.2)]),
+        cable("CableGuard", [(look_x, c + 0.8), (look_x, c + 1.0), (-11.8, c + 1.0),
+                             (-11.8, guard_y), (ball_x - 0.7, guard_y)], color=GUARD),
+        rail("Rail", (ball_x, guard_y), (-3.0, guard_y)),
+        spike("SpikeBall_Guard", ball_x, guard_y),
+        block("Stone_PillarLeft", x0 - 1.2, x0, GROUND_TOP, deck),
+        obj("Stone_Bridge", ((x0 + x1) / 2, deck - 0.4), [
+            sprite("Stone", 2, size=(x1 - x0, 0.8), mode="Tiled"),
+            body(kind="Kinematic"), box(x1 - x0, 0.8)]),
+        block("Stone_PillarRight", x1, 15.5, GROUND_TOP, deck),
+        *roof_with_lips("Stone_Roof", x0 - 1.5, x1 + 1.5, roof),
+        *floor_spikes("SpikeBall", [x0 + 1.0, (x0 + x1) / 2, x1 - 1.0], GROUND_TOP),
+        ally("Ally", x0 + 1.0, deck),
+        enemy("Enemy1", (x0 + x1) / 2 + 0.2, deck),
+        enemy("Enemy2", x1 - 1.2, deck),
+    ])
+
+
 def build():
     for n, f in [(21, level21), (22, level22), (23, level23), (24, level24), (25, level25),
-                 (26, level26)]:
+                 (26, level26), (27, level27), (28, level28), (29, level29), (30, level30)]:
         write("scenes", "Level%d" % n, f())
 
 
