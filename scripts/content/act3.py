@@ -3,10 +3,17 @@ spike balls. Laid out like levels.py, in the 35.5 x 20 area around the
 camera, the HUD's corners and its row of shot buttons (4 < x < 14.9 below
 y -6.4) kept clear.
 
-What the act teaches, in order: a tied balloon lifts a ball into a button
-on a ceiling (21); a button sends a spike ball along its track (22); spikes
-pop balloons (23); ... Each button is wired to what it moves by a cable of
-its own colour, and faint marks show where that thing will slide.
+What the act asks, in order: lift a ball into a button on a ceiling (21);
+lift the lookout into the button that drops spikes on the others, and keep
+the arrow for him (22); lift the right one of two, away from the spikes
+that pop balloons (23); carry TNT up beside a room (24); lift the ally off
+the trapdoor before pressing its button (25); drop a lifted ball onto a
+button by popping its balloon (26); send a guard spike away before lifting
+into the button it guards (27); lob a balloon over an ally so that the
+enemy slides up a roof into spikes, before the arrow (28); blow a ball onto
+a button with a bomb of the right strength (29); all of it in its order,
+with no spare balloon (30). Each button is wired to what it moves by a
+dotted cable of its own colour.
 """
 import math
 
