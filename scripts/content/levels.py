@@ -196,7 +196,7 @@ def hanging_rope():
 
 
 def build():
-    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6), (8, level8), (9, level9), (11, level11)]:
+    for n, f in [(1, level1), (2, level2), (4, level4), (5, level5), (6, level6), (8, level8), (9, level9)]:
         write("scenes", "Level%d" % n, f())
 
 

@@ -6,7 +6,7 @@ The level designs replace them."""
 from kit import write
 from levels import level1
 
-STAND_INS = {12: 2, 20: 2}  # level number: act
+STAND_INS = {20: 2}  # level number: act
 
 
 def stand_in(act):
