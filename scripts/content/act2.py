@@ -35,9 +35,100 @@ def wood(name, x0, x1, bottom, top):
                 sets={"SpriteRenderer.size": [w, h], "BoxCollider2D.size": [w, h]})
 
 
+def crate_wall(name, x0, x1, bottom, top):
+    """Crates stacked into a fixed wall: arrows stick in it."""
+    w, h = x1 - x0, top - bottom
+    return inst("WoodCrate", name, ((x0 + x1) / 2, (bottom + top) / 2),
+                sets={"SpriteRenderer.size": [w, h], "SpriteRenderer.drawMode": "Tiled",
+                      "BoxCollider2D.size": [w, h], "Rigidbody2D.bodyType": "Static"})
+
+
+def crate(name, x, bottom, size=1.2, mass=2.0):
+    """A loose wooden crate: arrows knock it about and stick in it."""
+    return inst("WoodCrate", name, (x, bottom + size / 2),
+                sets={"SpriteRenderer.size": [size, size], "BoxCollider2D.size": [size, size],
+                      "Rigidbody2D.mass": mass})
+
+
+def plank(name, x, bottom, length, mass=6.0, thick=0.4):
+    """A loose wooden plank lying flat."""
+    return inst("WoodPlatform", name, (x, bottom + thick / 2),
+                sets={"SpriteRenderer.size": [length, thick], "BoxCollider2D.size": [length, thick],
+                      "Rigidbody2D.bodyType": "Dynamic", "Rigidbody2D.mass": mass})
+
+
+def ramp(name, x0, y0, x1, y1, thick=0.6, template="Platform"):
+    """A straight slope from (x0, y0) to (x1, y1), its top surface on that line."""
+    dx, dy = x1 - x0, y1 - y0
+    length = math.hypot(dx, dy)
+    deg = math.degrees(math.atan2(dy, dx))
+    nx, ny = -dy / length, dx / length  # up from the surface
+    cx, cy = (x0 + x1) / 2 - nx * thick / 2, (y0 + y1) / 2 - ny * thick / 2
+    return inst(template, name, (cx, cy), rot=deg,
+                sets={"SpriteRenderer.size": [length, thick], "BoxCollider2D.size": [length, thick]})
+
+
+def turned(pos, deg, local):
+    """The world point of `local` on an object at `pos` turned by `deg`."""
+    c, s_ = math.cos(math.radians(deg)), math.sin(math.radians(deg))
+    return (pos[0] + c * local[0] - s_ * local[1], pos[1] + s_ * local[0] + c * local[1])
+
+
+def on_slope(x0, y0, x1, y1, t, up):
+    """The point `up` above the slope (x0, y0)-(x1, y1) at the fraction t along it."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy)
+    return (x0 + dx * t - dy / n * up, y0 + dy * t + dx / n * up)
+
+
+def rope_line(name, hook, end, links, target=None, anchor=(0, 0), mass=0.3):
+    """A rope from a hook at `hook` straight to `end` (world points), taut
+    from the start, tied to `target`'s body at its local `anchor` (which
+    should be at `end`).
+
+    The hook holds the load with a rope joint (world.tie); its length is the
+    rope's along the slant, not only its drop."""
+    hx, hy = hook[0], hook[1] - 0.15  # where the first piece hangs from the hook
+    dx, dy = end[0] - hx, end[1] - hy
+    length = math.hypot(dx, dy)
+    link = length / links
+    r = world.rope(links=links, link=link, prefix=name + "/", mass=mass)
+    r["name"] = name
+    r["position"] = [hook[0], hook[1]]
+    deg = math.degrees(math.atan2(dy, dx))
+    for i, piece in enumerate(r["children"][1:]):
+        t = (i + 1) / links
+        piece["position"] = [dx * t, -0.15 + dy * t]
+        piece["rotation"] = deg
+    if target:
+        world.tie(r, {"ref": target, "component": "Rigidbody2D"}, anchor)
+        rope_joint = next(c for c in r["children"][0]["components"]
+                          if c["type"] == "DistanceJoint2D")
+        rope_joint["distance"] = round(length, 4)
+    return r
+
+
+def gap_in_ground(x0, x1):
+    """The ground with a pit from x0 to x1, dark inside: what falls in meets
+    the level border."""
+    return [ground_piece("Platform_GroundLeft", -60, x0),
+            ground_piece("Platform_GroundRight", x1, 60),
+            obj("Pit", ((x0 + x1) / 2, GROUND_TOP - 15), [
+                comp("SpriteRenderer", sortingOrder=-50, size=[x1 - x0, 30],
+                     color=[0.2, 0.13, 0.08, 1])])]
+
+
+def without_ground(scene):
+    scene["objects"][:] = [o for o in scene["objects"] if o.get("name") != "Platform_Ground"]
+    return scene
+
+
 # ---------------------------------------------------------------- templates
 
+
 CART = (2.6, 0.5)   # the cart's bed
+
+
 CART_WHEEL = 0.45   # radius
 
 
@@ -67,83 +158,8 @@ def cart():
     ])
 
 
-def crate_wall(name, x0, x1, bottom, top):
-    """Crates stacked into a fixed wall: arrows stick in it."""
-    w, h = x1 - x0, top - bottom
-    return inst("WoodCrate", name, ((x0 + x1) / 2, (bottom + top) / 2),
-                sets={"SpriteRenderer.size": [w, h], "SpriteRenderer.drawMode": "Tiled",
-                      "BoxCollider2D.size": [w, h], "Rigidbody2D.bodyType": "Static"})
-
-
-def level12():
-    # TNT. Three enemies stand behind a wooden fence on a ledge, a crate of
-    # TNT among them, its top over the fence: one arrow, three enemies.
-    top = GROUND_TOP + 1.2
-    ledge = -0.5
-    return base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        stone("Stone_Ledge", 5, 15, GROUND_TOP, ledge),
-        wood("WoodFence", 5.2, 5.8, ledge, ledge + 3.0),
-        enemy("Enemy1", 7.2, ledge),
-        stone("Stone_Post", 8.8, 9.6, ledge, ledge + 3.8),
-        tnt("TNT", 9.2, ledge + 3.8),
-        enemy("Enemy2", 10.9, ledge),
-        enemy("Enemy3", 12.2, ledge),
-    ])
-
-
-def rope_line(name, hook, end, links, target=None, anchor=(0, 0), mass=0.3):
-    """A rope from a hook at `hook` straight to `end` (world points), taut
-    from the start, tied to `target`'s body at its local `anchor` (which
-    should be at `end`).
-
-    A chain of links alone stretches under a heavy load; the hook also holds
-    the load at the rope's length with a rod of its own. The rod goes with
-    the hook when the rope is cut, since the hook is one of the rope's
-    pieces."""
-    hx, hy = hook[0], hook[1] - 0.15  # where the first piece hangs from the hook
-    dx, dy = end[0] - hx, end[1] - hy
-    length = math.hypot(dx, dy)
-    link = length / links
-    r = world.rope(links=links, link=link, prefix=name + "/", mass=mass)
-    r["name"] = name
-    r["position"] = [hook[0], hook[1]]
-    deg = math.degrees(math.atan2(dy, dx))
-    for i, piece in enumerate(r["children"][1:]):
-        t = (i + 1) / links
-        piece["position"] = [dx * t, -0.15 + dy * t]
-        piece["rotation"] = deg
-    if target:
-        body_ref = {"ref": target, "component": "Rigidbody2D"}
-        world.tie(r, body_ref, anchor)
-        r["children"][0]["components"].append(comp(
-            "DistanceJoint2D", connectedBody=body_ref, anchor=[0, 0], connectedAnchor=list(anchor),
-            autoConfigureConnectedAnchor=False, autoConfigureDistance=True))
-    return r
-
-
-def ramp(name, x0, y0, x1, y1, thick=0.6, template="Platform"):
-    """A straight slope from (x0, y0) to (x1, y1), its top surface on that line."""
-    dx, dy = x1 - x0, y1 - y0
-    length = math.hypot(dx, dy)
-    deg = math.degrees(math.atan2(dy, dx))
-    nx, ny = -dy / length, dx / length  # up from the surface
-    cx, cy = (x0 + x1) / 2 - nx * thick / 2, (y0 + y1) / 2 - ny * thick / 2
-    return inst(template, name, (cx, cy), rot=deg,
-                sets={"SpriteRenderer.size": [length, thick], "BoxCollider2D.size": [length, thick]})
-
-
-def turned(pos, deg, local):
-    """The world point of `local` on an object at `pos` turned by `deg`."""
-    c, s_ = math.cos(math.radians(deg)), math.sin(math.radians(deg))
-    return (pos[0] + c * local[0] - s_ * local[1], pos[1] + s_ * local[0] + c * local[1])
-
-
-def on_slope(x0, y0, x1, y1, t, up):
-    """The point `up` above the slope (x0, y0)-(x1, y1) at the fraction t along it."""
-    dx, dy = x1 - x0, y1 - y0
-    n = math.hypot(dx, dy)
-    return (x0 + dx * t - dy / n * up, y0 + dy * t + dx / n * up)
+def build_templates():
+    write("templates", "WoodCart", cart())
 
 
 CART_UP = CART[1] / 2 + 0.05 + CART_WHEEL  # the bed's centre above the rails
@@ -161,7 +177,124 @@ def cart_with_tnt(name, pos, deg, rope_hook, links, facing=1):
     ]
 
 
+def big_wheel(name, pos, mass=200.0):
+    """A heavy wooden wheel, free to roll (no axle)."""
+    return inst("Wheel", name, pos, sets={"HingeJoint2D.enabled": False, "Rigidbody2D.mass": mass})
+
+
+def level11():
+    # Ropes. An enemy hangs over a pit: cut his rope and he drops out of the
+    # level. A second one hides behind crates on the far side, his head
+    # showing over them.
+    top = GROUND_TOP + 1.2
+    pit = (-3, 3)
+    hook = (0, 8)
+    head_top = 4.4  # where the rope is tied, at the top of his head
+    scene = base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        rope_line("Rope", hook, (0, head_top), 8, "Enemy_Hanging/CharHead", (0, 0.37)),
+        inst("Enemy", "Enemy_Hanging", (0, head_top - 0.37 - 1.25)),
+        crate_wall("WoodCrate_Barricade", 9, 10, GROUND_TOP, GROUND_TOP + 2),
+        enemy("Enemy", 11.5, GROUND_TOP),
+    ] + gap_in_ground(*pit))
+    return without_ground(scene)
+
+
+def level12():
+    # TNT. Three enemies stand behind a wooden fence on a ledge, a crate of
+    # TNT among them, its top over the fence: one arrow, three enemies.
+    top = GROUND_TOP + 1.2
+    ledge = -0.5
+    return base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        stone("Stone_Ledge", 5, 15, GROUND_TOP, ledge),
+        crate_wall("WoodCrate_Fence", 5, 6, ledge, ledge + 3),
+        enemy("Enemy1", 7.2, ledge),
+        stone("Stone_Post", 8.7, 9.7, ledge, ledge + 3.8),
+        tnt("TNT", 9.2, ledge + 3.8),
+        enemy("Enemy2", 10.9, ledge),
+        enemy("Enemy3", 12.2, ledge),
+    ])
+
+
+def level13():
+    # A TNT chain. Two enemies shelter behind a stone pillar under a shelf of
+    # TNT. Set off the crate at the near end and the blast runs along the
+    # shelf, crate by crate, down to the one beside them.
+    shelf = 0.5
+    return base(2, archer_on(ARCHER_X, GROUND_TOP), [
+        platform("WoodPlatform_Shelf", 0.5, shelf, 9, template="WoodPlatform", h=0.5),
+        tnt("TNT_1", -3.2, shelf),
+        tnt("TNT_2", 0.0, shelf),
+        tnt("TNT_3", 3.2, shelf),
+        stone("Stone_Pillar", 4.3, 5.3, GROUND_TOP, shelf - 0.5),
+        stone("Stone_Step", 5.3, 7.3, -2.8, -2.3),
+        tnt("TNT_4", 6.5, -2.3),
+        wood("WoodPost", -4.0, -3.6, GROUND_TOP, shelf - 0.5),
+        enemy("Enemy1", 7.8, GROUND_TOP),
+        enemy("Enemy2", 9.1, GROUND_TOP),
+    ])
+
+
 def level14():
+    # Wood. Enemies hole up in a wooden house; arrows stick in its walls,
+    # and its one window faces the archer. Behind the window stands a crate
+    # of TNT, and a friend outside by the wall: set that one off and it
+    # takes him too. Thread the arrow over it to the crate on the shelf
+    # inside, out of his reach.
+    top = GROUND_TOP + 1.2
+    roof = 1.7
+    window = (-3.3, -1.3)  # the gap in the front wall, bottom and top
+    x0, x1 = 0, 12.4
+    shelf = -2.4
+    return base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        ally("Ally", -1.6, GROUND_TOP),
+        crate_wall("WoodCrate_WallLow", x0, x0 + 1, GROUND_TOP, window[0]),
+        crate_wall("WoodCrate_WallHigh", x0, x0 + 1, window[1], roof),
+        crate_wall("WoodCrate_WallBack", x1 - 1, x1, GROUND_TOP, roof),
+        wood("WoodRoof", x0 - 0.4, x1 + 0.4, roof, roof + 0.6),
+        tnt("TNT_Window", 1.6, GROUND_TOP + 2),
+        stone("Stone_Stand", 1.1, 2.1, GROUND_TOP, GROUND_TOP + 2),
+        wood("WoodPlatform_Shelf", 7.4, 9.6, shelf - 0.4, shelf),
+        wood("WoodPost", 8.3, 8.7, GROUND_TOP, shelf - 0.4),
+        tnt("TNT_Shelf", 8.5, shelf),
+        enemy("Enemy1", 5.9, GROUND_TOP),
+        enemy("Enemy2", 7.2, GROUND_TOP),
+        enemy("Enemy3", 9.8, GROUND_TOP),
+        enemy("Enemy4", 11.0, GROUND_TOP),
+    ])
+
+
+def level15():
+    # A wheel to bowl with. Two enemies stand at the cliff's edge behind a
+    # hill no arrow gets past. On the hill a heavy wheel waits on a rope:
+    # cut it, and it rolls down and knocks them off the cliff. A friend on
+    # the hilltop stands in front of the rope: cut it over his head.
+    top = GROUND_TOP + 1.2
+    cliff = 15.0
+    hill_top = 2.5
+    ledge = -2.5
+    wheel_at = on_slope(2, hill_top, 9, ledge, 0.12, 1.2)
+    scene = base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        stone("Stone_Hill", -2, 2, GROUND_TOP, hill_top),
+        ramp("Platform_Slope", 2, hill_top, 9, ledge),
+        platform("Platform_Ledge", 12, ledge, 6),
+        ally("Ally", 0.2, hill_top),
+        big_wheel("Wheel", wheel_at),
+        rope_line("Rope", (0.5, 7), wheel_at, 7, "Wheel", (0, 0)),
+        enemy("Enemy1", 13.0, ledge),
+        enemy("Enemy2", 14.3, ledge),
+        ground_piece("Platform_Ground", -60, cliff),
+        obj("Void", ((cliff + 40) / 2, GROUND_TOP - 15), [
+            comp("SpriteRenderer", sortingOrder=-50, size=[40 - cliff, 30], color=[0.2, 0.13, 0.08, 1])]),
+    ])
+    scene["objects"].remove(next(o for o in scene["objects"] if o.get("name") == "Platform_Ground"))
+    return scene
+
+
+def level16():
     # Wheels. Three enemies wait at the foot of a hill, one more than two
     # arrows can kill. Up the hill a cart of TNT is held by a rope: cut it,
     # let the cart roll down among them, then set it off. TNT set off up
@@ -185,59 +318,7 @@ def level14():
     ])
 
 
-def gap_in_ground(x0, x1):
-    """The ground with a pit from x0 to x1, dark inside: what falls in meets
-    the level border."""
-    return [ground_piece("Platform_GroundLeft", -60, x0),
-            ground_piece("Platform_GroundRight", x1, 60),
-            obj("Pit", ((x0 + x1) / 2, GROUND_TOP - 15), [
-                comp("SpriteRenderer", sortingOrder=-50, size=[x1 - x0, 30],
-                     color=[0.2, 0.13, 0.08, 1])])]
-
-
-def without_ground(scene):
-    scene["objects"][:] = [o for o in scene["objects"] if o.get("name") != "Platform_Ground"]
-    return scene
-
-
-def level11():
-    # Ropes. An enemy hangs over a pit: cut his rope and he drops out of the
-    # level. A second one hides behind crates on the far side, his head
-    # showing over them.
-    top = GROUND_TOP + 1.2
-    pit = (-3, 3)
-    hook = (0, 8)
-    head_top = 4.4  # where the rope is tied, at the top of his head
-    scene = base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        rope_line("Rope", hook, (0, head_top), 8, "Enemy_Hanging/CharHead", (0, 0.37)),
-        inst("Enemy", "Enemy_Hanging", (0, head_top - 0.37 - 1.25)),
-        wood("WoodCrate_Barricade", 8.5, 10, GROUND_TOP, GROUND_TOP + 2.2),
-        enemy("Enemy", 11.5, GROUND_TOP),
-    ] + gap_in_ground(*pit))
-    return without_ground(scene)
-
-
-def level13():
-    # A TNT chain. Two enemies shelter behind a stone pillar under a shelf of
-    # TNT. Set off the crate at the near end and the blast runs along the
-    # shelf, crate by crate, down to the one beside them.
-    shelf = 0.5
-    return base(2, archer_on(ARCHER_X, GROUND_TOP), [
-        platform("WoodPlatform_Shelf", 0.5, shelf, 9, template="WoodPlatform", h=0.5),
-        tnt("TNT_1", -3.2, shelf),
-        tnt("TNT_2", 0.0, shelf),
-        tnt("TNT_3", 3.2, shelf),
-        stone("Stone_Pillar", 4.3, 5.3, GROUND_TOP, shelf - 0.5),
-        stone("Stone_Step", 5.3, 7.3, -2.8, -2.3),
-        tnt("TNT_4", 6.5, -2.3),
-        wood("WoodPost", -4.0, -3.6, GROUND_TOP, shelf - 0.5),
-        enemy("Enemy1", 7.8, GROUND_TOP),
-        enemy("Enemy2", 9.1, GROUND_TOP),
-    ])
-
-
-def level15():
+def level17():
     # Order. A crate of TNT hangs by a friend on a high ledge: set off where
     # it hangs, it takes him too. Cut its rope and it drops onto the shelf
     # over the enemies' heads, far from him; then set it off.
@@ -259,104 +340,74 @@ def level15():
     ])
 
 
-def crate(name, x, bottom, size=1.2, mass=2.0):
-    """A loose wooden crate: arrows knock it about and stick in it."""
-    return inst("WoodCrate", name, (x, bottom + size / 2),
-                sets={"SpriteRenderer.size": [size, size], "BoxCollider2D.size": [size, size],
-                      "Rigidbody2D.mass": mass})
-
-
-def plank(name, x, bottom, length, mass=6.0, thick=0.4):
-    """A loose wooden plank lying flat."""
-    return inst("WoodPlatform", name, (x, bottom + thick / 2),
-                sets={"SpriteRenderer.size": [length, thick], "BoxCollider2D.size": [length, thick],
-                      "Rigidbody2D.bodyType": "Dynamic", "Rigidbody2D.mass": mass})
-
-
-def level16():
-    # Wood. Enemies hole up in a wooden house; arrows stick in its walls,
-    # and its one window faces the archer. Behind the window stands a crate
-    # of TNT, and a friend outside by the wall: set that one off and it
-    # takes him too. Thread the arrow over it to the crate on the shelf
-    # inside, out of his reach.
+def level19():
+    # A chain with a gap. A row of TNT runs along a shelf to the enemies
+    # behind the stone pillar, but one crate is missing; the one that fills
+    # the gap hangs high above it, beside a friend. Set off where it hangs,
+    # it takes him; set off the chain first and the blast stops at the gap.
+    # Cut the rope, let it drop into its place, then light the near end.
     top = GROUND_TOP + 1.2
-    roof = 1.2
-    window = (-3.2, -1.6)  # the gap in the front wall, bottom and top
-    x0, x1 = 0, 12.4
-    shelf = -2.4
+    shelf = -1.0
+    ledge = -3.3
+    hang = (1.4, 5.6)  # the hanging crate's top, where the rope is tied
     return base(2, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
-        ally("Ally", -1.6, GROUND_TOP),
-        crate_wall("WoodCrate_WallLow", x0, x0 + 1, GROUND_TOP, window[0]),
-        crate_wall("WoodCrate_WallHigh", x0, x0 + 1, window[1], roof),
-        crate_wall("WoodCrate_WallBack", x1 - 1, x1, GROUND_TOP, roof),
-        wood("WoodRoof", x0 - 0.4, x1 + 0.4, roof, roof + 0.6),
-        tnt("TNT_Window", 1.6, GROUND_TOP + 1.8),
-        stone("Stone_Stand", 1.0, 2.2, GROUND_TOP, GROUND_TOP + 1.8),
-        wood("WoodPlatform_Shelf", 7.4, 9.6, shelf - 0.4, shelf),
-        tnt("TNT_Shelf", 8.5, shelf),
-        enemy("Enemy1", 5.9, GROUND_TOP),
-        enemy("Enemy2", 7.2, GROUND_TOP),
-        enemy("Enemy3", 9.8, GROUND_TOP),
-        enemy("Enemy4", 11.0, GROUND_TOP),
+        platform("WoodPlatform_Shelf", 0.1, shelf, 11.8, template="WoodPlatform", h=0.5),
+        tnt("TNT_1", -5.0, shelf),
+        tnt("TNT_2", -1.8, shelf),
+        tnt("TNT_4", 4.6, shelf),
+        stone("Stone_Pillar", 5.0, 6.0, GROUND_TOP, shelf - 0.5),
+        platform("Platform_Ledge", 11.8, ledge, 11.6),
+        tnt("TNT_5", 8.3, ledge),
+        tnt("TNT_6", 12.2, ledge),
+        enemy("Enemy1", 9.6, ledge),
+        enemy("Enemy2", 10.9, ledge),
+        enemy("Enemy3", 13.4, ledge),
+        platform("Platform_Friend", 4.2, 4.2, 3),
+        ally("Ally", 3.9, 4.2),
+        rope_line("Rope", (hang[0], 8.3), hang, 6, "TNT_3", (0, TNT_HALF)),
+        inst("TNT", "TNT_3", (hang[0], hang[1] - TNT_HALF)),
     ])
 
 
-def big_wheel(name, pos, mass=200.0):
-    """A heavy wooden wheel, free to roll (no axle)."""
-    return inst("Wheel", name, pos, sets={"HingeJoint2D.enabled": False, "Rigidbody2D.mass": mass})
-
-
-def level17():
-    # A wheel to bowl with. Three enemies stand at the cliff's edge behind a
-    # hill no arrow gets past. On the hilltop a heavy wheel waits on a rope:
-    # cut it, and it rolls down and knocks them off the cliff.
+def level20():
+    # The act's last level asks for all of it, in the right order. Three
+    # enemies stand on a bridge, two more on the hilltop behind a parapet
+    # no arrow gets over. A cart of TNT waits on the hill by the parapet:
+    # cut its rope and let it roll down under the bridge before the bomb
+    # goes over the parapet (its blast would set the cart off up there);
+    # then set the cart off under the bridge.
     top = GROUND_TOP + 1.2
-    cliff = 15.0
-    hill_top = 2.5
-    ledge = -2.5
-    wheel_at = on_slope(2, hill_top, 9, ledge, 0.12, 1.2)
-    scene = base(2, archer_on(ARCHER_X, top), [
+    bridge = -2.2
+    hill = (11.8, -1.5, 2.5, GROUND_TOP)
+    deg = math.degrees(math.atan2(hill[1] - hill[3], hill[0] - hill[2]))
+    return base(2, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
-        stone("Stone_Hill", -2, 2, GROUND_TOP, hill_top),
-        ramp("Platform_Slope", 2, hill_top, 9, ledge),
-        platform("Platform_Ledge", 12, ledge, 6),
-        big_wheel("Wheel", wheel_at),
-        rope_line("Rope", (0.5, 7), wheel_at, 7, "Wheel", (0, 0)),
-        enemy("Enemy1", 13.0, ledge),
-        enemy("Enemy2", 14.3, ledge),
-        ground_piece("Platform_Ground", -60, cliff),
-        obj("Void", ((cliff + 40) / 2, GROUND_TOP - 15), [
-            comp("SpriteRenderer", sortingOrder=-50, size=[40 - cliff, 30], color=[0.2, 0.13, 0.08, 1])]),
+        ramp("Platform_Hill", hill[2], hill[3], hill[0], hill[1]),
+        platform("Platform_HillTop", 15.3, hill[1], 7),
+        stone("Stone_Parapet", 12.3, 13.1, hill[1], 1.7),
+        enemy("Enemy_Hill1", 14.4, hill[1]),
+        enemy("Enemy_Hill2", 15.8, hill[1]),
+        *cart_with_tnt("WoodCart", on_slope(hill[2], hill[3], hill[0], hill[1], 0.83, CART_UP), deg,
+                       (11.6, 6.5), 8, facing=-1),
+        # The cart runs under the bridge and stops at the block.
+        pedestal("Stone_Block", -3.6, GROUND_TOP + 1, 1, 1.6),
+        platform("WoodPlatform_Bridge", -1.6, bridge, 4.4, template="WoodPlatform", h=0.5),
+        enemy("Enemy1", -3.0, bridge),
+        enemy("Enemy2", -1.7, bridge),
+        enemy("Enemy3", -0.4, bridge),
     ])
-    scene["objects"].remove(next(o for o in scene["objects"] if o.get("name") == "Platform_Ground"))
-    return scene
 
 
-def lab_bounce():
-    top = GROUND_TOP + 1.2
-    from labs import lab
-    return lab(top, [
-        pedestal_under_archer(top),
-        stone("Stone_Ceiling", -8, 8, 3, 4),
-        tnt("TNT", 10, GROUND_TOP),
-        enemy("Enemy", 16, 8),
-    ], arrows=5)
-
-
-LEVELS = {11: level11, 12: level12, 13: level13, 14: level14, 15: level15, 16: level16, 17: level17}
+LEVELS = {11: level11, 12: level12, 13: level13, 14: level14, 15: level15, 16: level16, 17: level17,
+          19: level19, 20: level20}
 
 
 def build():
     build_templates()
     for n, level in LEVELS.items():
         write("scenes", "Level%d" % n, level())
-    write("scenes", "LabBounce", lab_bounce())
 
 
 if __name__ == "__main__":
     build()
-
-
-def build_templates():
-    write("templates", "WoodCart", cart())

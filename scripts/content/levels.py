@@ -154,45 +154,9 @@ def level9():
     ])
 
 
-PIT = (-3, 3)
-ROPE_X = 0
-ROPE_LINK_MASS = 1.5
-
-
-def level11():
-    # A rope to cut: the enemy hangs over a pit; an arrow through the rope
-    # drops it to the bottom of the level. A second one stands beyond the pit.
-    top = GROUND_TOP + 1.2
-    scene = base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        hanging_rope(),
-        inst("Enemy", "Enemy_Hanging", (ROPE_X, 8 - 0.15 - 8 * 0.42 - 1.6)),
-        enemy("Enemy", 11, GROUND_TOP),
-        # The pit's dark inside, behind everything.
-        obj("Pit", ((PIT[0] + PIT[1]) / 2, GROUND_TOP - 15), [
-            comp("SpriteRenderer", sortingOrder=-50, size=[PIT[1] - PIT[0], 30],
-                 color=[0.2, 0.13, 0.08, 1])]),
-    ])
-    objs = scene["objects"]
-    # No ground over the pit.
-    objs[:] = [o for o in objs if o.get("name") != "Platform_Ground"]
-    objs += [ground_piece("Platform_GroundLeft", -60, PIT[0]),
-             ground_piece("Platform_GroundRight", PIT[1], 60)]
-    return scene
-
-
 def ground_piece(name, x0, x1):
     """A stretch of ground from x0 to x1, in place of the full-width ground."""
     return ground_strip(name, x1 - x0, ((x0 + x1) / 2, GROUND_TOP - 2.5))
-
-
-def hanging_rope():
-    import world
-    # Links heavy enough to hold a grown stickman without the chain stretching.
-    r = world.rope(prefix="Rope/", mass=ROPE_LINK_MASS)
-    r["position"] = [ROPE_X, 8]
-    world.tie(r, {"ref": "Enemy_Hanging/CharHead", "component": "Rigidbody2D"}, (0, 0.37))
-    return r
 
 
 def build():
