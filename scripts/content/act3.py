@@ -183,8 +183,8 @@ def spike_ball_at(name, x, y):
 def level22():
     # The spike ball. Two enemies wait in a stone vault; spike balls hang
     # over their heads. The button that drops them hangs from a ceiling over
-    # a third enemy out in the open: lift him into it with a balloon, and
-    # keep the arrow for him.
+    # a third enemy, a lookout behind a wall: lift him into it with a
+    # balloon lobbed over the wall, and up there the arrow reaches him.
     roof = GROUND_TOP + 5.2
     x0, x1 = 2, 15
     rack_y = roof - 1.3
@@ -195,6 +195,7 @@ def level22():
         button("Button", -5, 3.0, "SpikeRack", (8.5, rack_y - drop), ceiling=True),
         cable("Cable", [(-5, 3.8), (-5, 4.6), (8.5, 4.6), (8.5, roof + 0.8)]),
         enemy("EnemyLookout", -5, GROUND_TOP),
+        column("Stone_Wall", -7.3, GROUND_TOP, GROUND_TOP + 3.4, w=0.8),
         slab("Stone_VaultRoof", x0 - 0.5, x1 + 0.5, roof, 0.8),
         column("Stone_VaultLeft", x0, GROUND_TOP, roof),
         column("Stone_VaultRight", x1, GROUND_TOP, roof),
