@@ -14,6 +14,7 @@
 #include "app/scenario_platform_commands.h"
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
+#include "app/solver/solve_command.h"
 
 namespace rb {
 
@@ -24,7 +25,9 @@ int usage() {
                  "usage: ravelbrook play [--scene NAME] [--data-dir DIR] [--verbose]\n"
                  "       ravelbrook sim [--data-dir DIR] [--clock \"YYYY-MM-DD HH:MM\"] "
                  "[--screenshot FILE] [--size WxH] SCRIPT\n"
-                 "       ravelbrook bench [--levels A,B,...] [--quick]\n");
+                 "       ravelbrook bench [--levels A,B,...] [--quick]\n"
+                 "       ravelbrook solve LEVEL [--budget SECONDS] [--jobs N] | --verify LEVEL "
+                 "[N] | --report [LEVELS]\n");
     return kExitMalformed;
 }
 
@@ -191,6 +194,7 @@ int run(int argc, char** argv) {
                              o.verbose, o.exitAfterFirstFrame);
     }
     if (command == "bench") return runBench(args);
+    if (command == "solve") return runSolve(args);
     return usage();
 }
 

@@ -1,0 +1,257 @@
+#include "app/solver/level_run.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+#include "app/scenario_script.h"
+#include "app/solver/headless_game.h"
+#include "app/solver/state_hasher.h"
+#include "app/solver/world_hash.h"
+#include "game/shared_words.h"
+#include "level/GameManager.h"
+#include "level/hud/InGameUI.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/rigidbody2d.h"
+#include "shooting/PlayerController.h"
+#include "world/EnemyScript.h"
+
+namespace rb {
+
+namespace {
+
+// A body at rest: Box2D put it to sleep, or it barely moves.
+bool resting(const Rigidbody2D& b) {
+    if (b.bodyType() != BodyType::Dynamic || !b.simulated() || !b.isAwake()) return true;
+    return b.velocity().length() < 0.3f && std::fabs(b.angularVelocity()) < 20;
+}
+
+bool& selectionFlag(GameManager& gm, ShotKind kind) {
+    switch (kind) {
+        case ShotKind::Bomb: return gm.IsBomb;
+        case ShotKind::Ballon: return gm.IsBaloon;
+        case ShotKind::Ultra: return gm.isUltraKnife;
+        case ShotKind::Arrow: break;
+    }
+    return gm.IsKnife;
+}
+
+std::string secondsText(int frames) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", frames * ScenarioScript::kFrameSeconds);
+    return text;
+}
+
+// "12.5", "-3", "0.75": as few digits as the value needs, at most two decimals.
+std::string numberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+struct LevelRun::Body {
+    Ref<Rigidbody2D> body;
+    Vec2 at;
+};
+
+LevelRun::LevelRun(std::string level) : level_(std::move(level)) {}
+
+LevelRun::~LevelRun() = default;
+
+bool LevelRun::load(std::string& error) {
+    host_ = std::make_unique<HeadlessGame>();
+    ScenarioScript script;
+    if (!script.parse("load " + level_ + "\n", error)) return false;
+    if (host_->runner().run(script) != 0 || host_->runtime().activeScene().name() != level_) {
+        error = "cannot load the level " + level_;
+        return false;
+    }
+    if (!host_->runtime().findObjectOfType<GameManager>()) {
+        error = level_ + " has no level state (GameManager): not a designed level";
+        return false;
+    }
+    lines_.push_back("load " + level_);
+    std::vector<Rigidbody2D*> bodies;
+    host_->runtime().findObjectsOfType(bodies);
+    for (Rigidbody2D* b : bodies) levelBodies_.push_back({b, b->position()});
+    if (auto* archer = host_->runtime().findObjectOfType<PlayerController>()) {
+        const Vec3 p = archer->transform().position();
+        archer_ = {p.x, p.y};
+    }
+    std::vector<EnemyScript*> enemies;
+    host_->runtime().findObjectsOfType(enemies);
+    for (EnemyScript* e : enemies) {
+        const Vec3 p = e->transform().position();
+        enemies_ += Vec2{p.x, p.y} * (1.0f / enemies.size());
+    }
+    return true;
+}
+
+void LevelRun::command(const std::string& line) {
+    if (pendingWait_ > 0) lines_.push_back("wait " + secondsText(pendingWait_));
+    pendingWait_ = 0;
+    lines_.push_back(line);
+    ScenarioScript script;
+    std::string error;
+    if (script.parse(line + "\n", error)) host_->runner().run(script);
+}
+
+void LevelRun::wait(int frames) {
+    for (int i = 0; i < frames; ++i) host_->runner().frame();
+    pendingWait_ += frames;
+    framesRun_ += frames;
+}
+
+LevelStatus LevelRun::status() {
+    LevelStatus s;
+    Runtime& rt = host_->runtime();
+    GameManager* gm = rt.findObjectOfType<GameManager>();
+    if (!gm) return s;
+    s.enemies = gm->BadPeopleInScene;
+    s.shots[static_cast<int>(ShotKind::Arrow)] = gm->KnifeOfLevel;
+    s.shots[static_cast<int>(ShotKind::Bomb)] = gm->BombOfLevel;
+    s.shots[static_cast<int>(ShotKind::Ballon)] = gm->BaloonOfLevel;
+    s.shots[static_cast<int>(ShotKind::Ultra)] = gm->UltraOfLevel;
+    s.allyHit = gm->GameOver;
+    s.ended = PlayerController::isEnd;
+    if (const auto* hud = rt.findObjectOfType<InGameUI>()) {
+        const GameObject* won = hud->GameWonUi.get();
+        s.won = won && won->activeInHierarchy();
+    }
+    s.lost = s.allyHit || (s.ended && s.enemies > 0);
+    return s;
+}
+
+bool LevelRun::fire(const Shot& shot) {
+    LevelStatus s = status();
+    if (s.ended || s.shots[static_cast<int>(shot.kind)] <= 0) return false;
+    const int steps = (shot.delayFrames + kFramesPerWaitStep - 1) / kFramesPerWaitStep;
+    wait(steps * kFramesPerWaitStep);
+    GameManager* gm = host_->runtime().findObjectOfType<GameManager>();
+    if (!gm || PlayerController::isEnd) return false;
+    if (!selectionFlag(*gm, shot.kind)) command(std::string("click ") + buttonFor(shot.kind));
+    noteBodies();
+    command("aim " + numberText(shot.angle) + " " + numberText(shot.strength));
+    return true;
+}
+
+void LevelRun::noteBodies() {
+    atShot_.clear();
+    std::vector<Rigidbody2D*> bodies;
+    host_->runtime().findObjectsOfType(bodies);
+    for (Rigidbody2D* b : bodies) atShot_.push_back({b, b->position()});
+    for (Body& b : levelBodies_)
+        if (Rigidbody2D* live = b.body.get()) b.at = live->position();
+    effect_ = {};
+}
+
+bool LevelRun::quiet() {
+    Runtime& rt = host_->runtime();
+    if (GameManager* gm = rt.findObjectOfType<GameManager>(); gm && !gm->bombs.empty())
+        return false;
+    std::vector<Rigidbody2D*> bodies;
+    rt.findObjectsOfType(bodies);
+    for (const Rigidbody2D* b : bodies)
+        if (!resting(*b)) return false;
+    return true;
+}
+
+bool LevelRun::worldMoves() {
+    std::vector<Rigidbody2D*> bodies;
+    host_->runtime().findObjectsOfType(bodies);
+    for (const Rigidbody2D* b : bodies) {
+        if (b->bodyType() == BodyType::Kinematic && b->simulated() &&
+            (b->velocity().length() > 0.01f || std::fabs(b->angularVelocity()) > 0.5f))
+            return true;
+        if (!resting(*b)) return true;
+    }
+    return false;
+}
+
+// The nearest the shot's bodies come to a living enemy.
+void LevelRun::trackShot() {
+    Runtime& rt = host_->runtime();
+    std::unordered_set<const Rigidbody2D*> before;
+    for (const Body& b : atShot_) before.insert(b.body.rawUnchecked());
+    std::vector<Rigidbody2D*> bodies;
+    rt.findObjectsOfType(bodies);
+    std::vector<EnemyScript*> enemies;
+    rt.findObjectsOfType(enemies);
+    std::vector<Rigidbody2D*> parts;
+    for (EnemyScript* e : enemies)
+        if (!e->IsDead) e->gameObject().getComponentsInChildren(parts);
+    for (const Rigidbody2D* shot : bodies) {
+        if (before.count(shot)) continue;
+        for (const Rigidbody2D* part : parts)
+            effect_.closestToEnemy =
+                std::min(effect_.closestToEnemy, (shot->position() - part->position()).length());
+    }
+}
+
+int LevelRun::settle(int most) {
+    int ran = 0;
+    int quietSteps = 0;
+    while (ran < most) {
+        wait(kFramesPerWaitStep);
+        ran += kFramesPerWaitStep;
+        trackShot();
+        const LevelStatus s = status();
+        if (s.lost || s.enemies == 0) break;
+        // A body that passes through a moment of rest (the top of a bounce) is
+        // not at rest: the world must stay still for a few steps.
+        quietSteps = quiet() ? quietSteps + 1 : 0;
+        if (quietSteps >= 4) break;
+    }
+    StateHasher h;
+    for (const Body& b : levelBodies_) {
+        const Rigidbody2D* live = b.body.get();
+        h.add(live != nullptr);
+        if (!live) {
+            ++effect_.bodiesMoved;
+            continue;
+        }
+        const Vec2 p = live->position();
+        if ((p - b.at).length() > 1) ++effect_.bodiesMoved;
+        h.add(static_cast<int>(std::floor(p.x)));
+        h.add(static_cast<int>(std::floor(p.y)));
+    }
+    const LevelStatus s = status();
+    h.add(s.enemies);
+    for (int n : s.shots) h.add(n);
+    effect_.signature = h.value();
+    return ran;
+}
+
+void LevelRun::finish() {
+    for (int i = 0; i < 150 && !status().won && !status().lost; ++i) wait(1);
+    // Round the last wait up to whole wait steps, as every other wait.
+    while (pendingWait_ % kFramesPerWaitStep) wait(1);
+}
+
+std::uint64_t LevelRun::worldHash() {
+    return rb::worldHash(host_->runtime());
+}
+
+std::string LevelRun::transcript() const {
+    std::string text;
+    for (const std::string& line : lines_) text += line + "\n";
+    if (pendingWait_ > 0) text += "wait " + secondsText(pendingWait_) + "\n";
+    return text;
+}
+
+void LevelRun::expectWin() {
+    if (pendingWait_ > 0) lines_.push_back("wait " + secondsText(pendingWait_));
+    pendingWait_ = 0;
+    lines_.push_back("expect field GameManager.BadPeopleInScene == 0");
+    lines_.push_back("expect field GameManager.GameOver == false");
+    lines_.push_back("expect active InGameUI.GameWonUi");
+    lines_.push_back("expect pref " + keys::levelStars(level_).name + " == 3");
+}
+
+}  // namespace rb

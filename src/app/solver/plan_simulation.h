@@ -1,0 +1,43 @@
+#pragma once
+// A plan of shots played from a fresh start of a level, in the process that
+// calls it; the solver runs these in child processes (SimulationPool).
+#include <string>
+#include <vector>
+
+#include "app/solver/level_run.h"
+#include "app/solver/shot.h"
+
+namespace rb {
+
+struct PlanOutcome {
+    bool ran = false;      // a simulation delivered this (false: it crashed)
+    bool loaded = false;   // the level loaded and has a level state
+    int shotsFired = 0;    // the plan stops early once the outcome is decided
+    LevelStatus status;    // after the last shot came to rest (or the win screen)
+    ShotEffect effect;     // of the last shot fired
+    int restFrames = 0;    // frames the last shot took to come to rest
+    int frames = 0;        // frames the whole simulation ran
+
+    bool won() const { return status.won && !status.allyHit; }
+    // Still open, with a shot left that keeps it alive.
+    bool alive() const { return loaded && !status.lost && !status.won && status.enemies > 0; }
+};
+
+// Facts of a level at its start, and whether something in it keeps moving.
+struct LevelFacts {
+    bool loaded = false;
+    char error[240] = {};
+    int shots[kShotKinds] = {};  // granted
+    int enemies = 0;
+    Vec2 archer;
+    Vec2 enemiesAt;        // their middle
+    bool restless = false;  // movers: the moment of a release matters
+};
+
+PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shots);
+LevelFacts surveyLevel(const std::string& level);
+// The plan played again, written down as a scenario script ending in the
+// expectations of a win with three stars; empty when it does not win.
+std::string solutionScript(const std::string& level, const std::vector<Shot>& shots);
+
+}  // namespace rb
