@@ -21,9 +21,16 @@ namespace rb {
 
 namespace {
 
-// A body at rest: Box2D put it to sleep, or it barely moves.
+// Far past the level's border (it stands about 25 units out on each side) a
+// body never comes back into play: an arrow that flew over it.
+bool outOfPlay(Vec2 p) {
+    return std::fabs(p.x) > 36 || p.y < -25;
+}
+
+// A body at rest: Box2D put it to sleep, or it barely moves, or it left the level.
 bool resting(const Rigidbody2D& b) {
     if (b.bodyType() != BodyType::Dynamic || !b.simulated() || !b.isAwake()) return true;
+    if (outOfPlay(b.position())) return true;
     return b.velocity().length() < 0.3f && std::fabs(b.angularVelocity()) < 20;
 }
 
@@ -37,10 +44,17 @@ bool& selectionFlag(GameManager& gm, ShotKind kind) {
     return gm.IsKnife;
 }
 
-std::string secondsText(int frames) {
+// A wait of exactly `frames` frames as the script parser reads it back:
+// "wait 0.25" when two decimals say it, else "frames N".
+std::string waitLine(int frames) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", frames * ScenarioScript::kFrameSeconds);
-    return text;
+    ScenarioScript check;
+    std::string error;
+    if (check.parse(std::string("wait ") + text + "\n", error) &&
+        check.commands()[0].frames == frames)
+        return std::string("wait ") + text;
+    return "frames " + std::to_string(frames);
 }
 
 // "12.5", "-3", "0.75": as few digits as the value needs, at most two decimals.
@@ -90,11 +104,12 @@ bool LevelRun::load(std::string& error) {
         const Vec3 p = e->transform().position();
         enemies_ += Vec2{p.x, p.y} * (1.0f / enemies.size());
     }
+    loaded_ = true;
     return true;
 }
 
 void LevelRun::command(const std::string& line) {
-    if (pendingWait_ > 0) lines_.push_back("wait " + secondsText(pendingWait_));
+    if (pendingWait_ > 0) lines_.push_back(waitLine(pendingWait_));
     pendingWait_ = 0;
     lines_.push_back(line);
     ScenarioScript script;
@@ -103,6 +118,8 @@ void LevelRun::command(const std::string& line) {
 }
 
 void LevelRun::wait(int frames) {
+    // Whole wait steps, so that the script says each wait in round seconds.
+    frames = (frames + kFramesPerWaitStep - 1) / kFramesPerWaitStep * kFramesPerWaitStep;
     for (int i = 0; i < frames; ++i) host_->runner().frame();
     pendingWait_ += frames;
     framesRun_ += frames;
@@ -131,8 +148,6 @@ LevelStatus LevelRun::status() {
 bool LevelRun::fire(const Shot& shot) {
     LevelStatus s = status();
     if (s.ended || s.shots[static_cast<int>(shot.kind)] <= 0) return false;
-    const int steps = (shot.delayFrames + kFramesPerWaitStep - 1) / kFramesPerWaitStep;
-    wait(steps * kFramesPerWaitStep);
     GameManager* gm = host_->runtime().findObjectOfType<GameManager>();
     if (!gm || PlayerController::isEnd) return false;
     if (!selectionFlag(*gm, shot.kind)) command(std::string("click ") + buttonFor(shot.kind));
@@ -229,9 +244,7 @@ int LevelRun::settle(int most) {
 }
 
 void LevelRun::finish() {
-    for (int i = 0; i < 150 && !status().won && !status().lost; ++i) wait(1);
-    // Round the last wait up to whole wait steps, as every other wait.
-    while (pendingWait_ % kFramesPerWaitStep) wait(1);
+    for (int i = 0; i < 50 && !status().won && !status().lost; ++i) wait(kFramesPerWaitStep);
 }
 
 std::uint64_t LevelRun::worldHash() {
@@ -241,12 +254,12 @@ std::uint64_t LevelRun::worldHash() {
 std::string LevelRun::transcript() const {
     std::string text;
     for (const std::string& line : lines_) text += line + "\n";
-    if (pendingWait_ > 0) text += "wait " + secondsText(pendingWait_) + "\n";
+    if (pendingWait_ > 0) text += waitLine(pendingWait_) + "\n";
     return text;
 }
 
 void LevelRun::expectWin() {
-    if (pendingWait_ > 0) lines_.push_back("wait " + secondsText(pendingWait_));
+    if (pendingWait_ > 0) lines_.push_back(waitLine(pendingWait_));
     pendingWait_ = 0;
     lines_.push_back("expect field GameManager.BadPeopleInScene == 0");
     lines_.push_back("expect field GameManager.GameOver == false");

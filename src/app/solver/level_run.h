@@ -49,8 +49,10 @@ public:
     // Loads the level and runs its first frame; false with an error when the
     // level cannot be loaded or has no level state.
     bool load(std::string& error);
-    // Waits the shot's delay, selects its kind when it is not selected, fires.
-    // False when the level is already over or the kind has no shots left.
+    bool loaded() const { return loaded_; }
+    const std::string& level() const { return level_; }
+    // Selects the shot's kind when it is not selected and fires it (its delay
+    // is the caller's). False when the level is over or the kind has no shots left.
     bool fire(const Shot& shot);
     // Runs until the world rests or the outcome is decided, at most `most`
     // frames (rounded up to wait steps); returns the frames it ran.
@@ -88,7 +90,8 @@ private:
     std::unique_ptr<HeadlessGame> host_;
     std::vector<std::string> lines_;
     int pendingWait_ = 0;
-    int framesRun_ = 0;  // frames run but not yet written down
+    int framesRun_ = 0;
+    bool loaded_ = false;  // frames run but not yet written down
     ShotEffect effect_;
     Vec2 archer_;
     Vec2 enemies_;

@@ -14,7 +14,7 @@ namespace {
 constexpr float kCoarseAngleStep = 2.5f;
 constexpr int kFirstShotDelay = 12;  // frames after the load, as a player would take
 constexpr int kReleaseStepFrames = 24;
-constexpr int kReleaseMoments = 8;  // with movers: the rest, then every 0.4 s up to 2.8 s
+constexpr int kReleaseMoments = 8;  // with movers: at rest, then every 0.4 s up to 2.8 s
 
 double now() {
     using namespace std::chrono;
@@ -44,15 +44,13 @@ struct ScriptText {
 }  // namespace
 
 LevelSolver::LevelSolver(std::string level, SimulationPool& pool)
-    : level_(std::move(level)), pool_(pool) {}
+    : level_(level), pool_(pool), start_(std::move(level)) {}
 
 bool LevelSolver::survey(std::string& error) {
-    const std::string level = level_;
-    const auto facts =
-        pool_.map<LevelFacts>(1, [&level](int) { return surveyLevel(level); });
-    facts_ = facts[0];
+    if (!start_.loaded() && !start_.load(error)) return false;
+    facts_ = pool_.map<LevelFacts>(1, [this](int) { return surveyLevel(start_); })[0];
     if (!facts_.loaded) {
-        error = facts_.error[0] ? facts_.error : "the survey of " + level_ + " crashed";
+        error = "the survey of " + level_ + " crashed";
         return false;
     }
     const Vec2 d = facts_.enemiesAt - facts_.archer;
@@ -70,9 +68,8 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
     for (std::size_t from = 0; from < plans.size(); from += batch) {
         if (outOfTime()) return -1;
         const std::size_t n = std::min(batch, plans.size() - from);
-        const std::string level = level_;
         const auto outcomes = pool_.map<PlanOutcome>(static_cast<int>(n), [&](int i) {
-            return simulatePlan(level, plans[from + i]);
+            return simulatePlan(start_, plans[from + i]);
         });
         run_ += static_cast<long long>(n);
         for (std::size_t i = 0; i < n; ++i) {
@@ -90,10 +87,12 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
 std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const std::vector<Tried>& openings) const {
     std::vector<std::vector<Shot>> plans;
     for (const Tried& opening : openings) {
-        const int rest = opening.shots.empty() ? kFirstShotDelay : opening.outcome.restFrames;
-        std::vector<int> delays{rest};
+        // The first shot a moment after the load; the next ones once the world
+        // rests, or with movers at one of several moments after that.
+        std::vector<int> delays{opening.shots.empty() ? kFirstShotDelay : 0};
         if (facts_.restless)
-            for (int k = 1; k < kReleaseMoments; ++k) delays.push_back(rest + k * kReleaseStepFrames);
+            for (int k = 1; k < kReleaseMoments; ++k)
+                delays.push_back(delays[0] + k * kReleaseStepFrames);
         const int steps = static_cast<int>(360 / kCoarseAngleStep);
         for (int i = 0; i < steps; ++i) {
             // 0, +2.5, -2.5, +5, ...: the line to the enemies first.
@@ -106,7 +105,7 @@ std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const std::vector<Tried>
                 for (float strength : coarseStrengths(kind))
                     for (int delay : delays) {
                         std::vector<Shot> plan = opening.shots;
-                        plan.push_back({kind, std::round(angle * 100) / 100, strength, delay});
+                        plan.push_back({kind, std::round(angle * 100) / 100, strength, true, delay});
                         plans.push_back(std::move(plan));
                     }
             }
@@ -176,9 +175,8 @@ std::vector<Shot> LevelSolver::centred(const std::vector<Shot>& winner) {
         plan.back().angle = normalized(winner.back().angle + k * kStep);
         plans.push_back(std::move(plan));
     }
-    const std::string level = level_;
     const auto outcomes = pool_.map<PlanOutcome>(static_cast<int>(plans.size()), [&](int i) {
-        return simulatePlan(level, plans[i]);
+        return simulatePlan(start_, plans[i]);
     });
     run_ += static_cast<long long>(plans.size());
     int low = kReach, high = kReach;
@@ -221,11 +219,11 @@ Solution LevelSolver::solve(double budgetSeconds) {
             out.why = outOfTime() ? "the budget ran out" : "every granted shot was tried";
     } else {
         out.shots = centred(winner);
-        const std::string level = level_;
-        const std::vector<Shot> shots = out.shots;
         const auto text = pool_.map<ScriptText>(1, [&](int) {
             ScriptText t;
-            std::snprintf(t.text, sizeof t.text, "%s", solutionScript(level, shots).c_str());
+            std::string script;
+            simulatePlan(start_, out.shots, &script);
+            std::snprintf(t.text, sizeof t.text, "%s", script.c_str());
             return t;
         });
         out.script = text[0].text;

@@ -35,10 +35,13 @@ public:
 
     LevelSolver(std::string level, SimulationPool& pool);
 
-    // Reads the level's start (granted shots, the archer, the enemies);
+    // Loads the level, here, once: every simulation starts from a copy of
+    // this load. Reads its start (granted shots, the archer, the enemies);
     // false with an error when it is not a designed level.
     bool survey(std::string& error);
     const LevelFacts& facts() const { return facts_; }
+    // The level as loaded by survey(), for other runs from its start.
+    LevelRun& start() { return start_; }
     Solution solve(double budgetSeconds);
 
 private:
@@ -59,6 +62,7 @@ private:
 
     std::string level_;
     SimulationPool& pool_;
+    LevelRun start_;
     LevelFacts facts_;
     double directAngle_ = 0;  // from the archer to the enemies, degrees
     long long counted_ = 0;   // simulations in the search order so far

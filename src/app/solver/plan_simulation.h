@@ -1,6 +1,7 @@
 #pragma once
-// A plan of shots played from a fresh start of a level, in the process that
-// calls it; the solver runs these in child processes (SimulationPool).
+// A plan of shots played from a fresh start of a level. The solver loads the
+// level once and runs each plan in a child process that starts from that
+// load (SimulationPool): the child has its own copy of the loaded level.
 #include <string>
 #include <vector>
 
@@ -10,13 +11,13 @@
 namespace rb {
 
 struct PlanOutcome {
-    bool ran = false;      // a simulation delivered this (false: it crashed)
-    bool loaded = false;   // the level loaded and has a level state
-    int shotsFired = 0;    // the plan stops early once the outcome is decided
-    LevelStatus status;    // after the last shot came to rest (or the win screen)
-    ShotEffect effect;     // of the last shot fired
-    int restFrames = 0;    // frames the last shot took to come to rest
-    int frames = 0;        // frames the whole simulation ran
+    bool ran = false;     // a simulation delivered this (false: it crashed)
+    bool loaded = false;  // the level loaded and has a level state
+    int shotsFired = 0;   // the plan stops early once the outcome is decided
+    LevelStatus status;   // after the last shot came to rest (or the win screen)
+    ShotEffect effect;    // of the last shot fired
+    int restFrames = 0;   // frames the last shot took to come to rest
+    int frames = 0;       // frames the whole simulation ran
 
     bool won() const { return status.won && !status.allyHit; }
     // Still open, with a shot left that keeps it alive.
@@ -30,14 +31,17 @@ struct LevelFacts {
     int shots[kShotKinds] = {};  // granted
     int enemies = 0;
     Vec2 archer;
-    Vec2 enemiesAt;        // their middle
+    Vec2 enemiesAt;         // their middle
     bool restless = false;  // movers: the moment of a release matters
 };
 
-PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shots);
-LevelFacts surveyLevel(const std::string& level);
-// The plan played again, written down as a scenario script ending in the
-// expectations of a win with three stars; empty when it does not win.
-std::string solutionScript(const std::string& level, const std::vector<Shot>& shots);
+// Plays the plan on `run`, a level just loaded (and used up by this). When it
+// wins and `script` is given, writes it down there as a scenario script that
+// ends in the expectations of a win with three stars.
+PlanOutcome simulatePlan(LevelRun& run, const std::vector<Shot>& shots,
+                         std::string* script = nullptr);
+// Reads the start of `run`, a level just loaded, and runs it on for three
+// seconds to see whether something keeps moving.
+LevelFacts surveyLevel(LevelRun& run);
 
 }  // namespace rb

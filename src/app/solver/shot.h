@@ -14,7 +14,11 @@ struct Shot {
     ShotKind kind = ShotKind::Arrow;
     float angle = 0;      // degrees, as `aim` takes it
     float strength = 1;   // 0.2 (the weakest that fires) to 1
-    int delayFrames = 0;  // frames waited after the previous shot, or after the load
+    // When the player lets go: `delayFrames` after the world came to rest from
+    // the previous shot, or with `afterRest` false after the previous release.
+    // The first shot counts from the load.
+    bool afterRest = true;
+    int delayFrames = 0;
 };
 
 // The HUD button that selects the kind ("ArrowButton", ...).

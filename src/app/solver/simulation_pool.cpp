@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 namespace rb {
 
@@ -36,9 +36,14 @@ private:
 
 SimulationPool::SimulationPool(int jobs) : jobs_(std::max(1, jobs)) {}
 
+// Each of `jobs` workers takes the next simulation from a counter in the
+// shared memory and runs it in a child of its own, so the children start
+// from the worker's memory (a copy of this process) and the forks that make
+// them run side by side too.
 void SimulationPool::run(int count, std::size_t size, const std::function<void(int, void*)>& work) {
     const std::size_t resultBytes = static_cast<std::size_t>(count) * size;
-    SharedMemory memory(resultBytes + count);
+    const std::size_t counterAt = (resultBytes + count + 63) / 64 * 64;
+    SharedMemory memory(counterAt + sizeof(int));
     shared_.assign(resultBytes, 0);
     lastDone_.assign(count, 0);
     if (!memory.data()) {
@@ -47,35 +52,34 @@ void SimulationPool::run(int count, std::size_t size, const std::function<void(i
     }
     char* results = memory.data();
     char* done = memory.data() + resultBytes;
+    std::atomic_ref<int> next(*reinterpret_cast<int*>(memory.data() + counterAt));
+    next.store(0);
     // What the parent has buffered must not be written again by a child.
     std::fflush(nullptr);
-    std::map<pid_t, int> running;
-    int next = 0;
-    while (next < count || !running.empty()) {
-        while (next < count && static_cast<int>(running.size()) < jobs_) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                work(next, results + next * size);
-                done[next] = 1;
-                _exit(0);
-            }
-            if (pid < 0) {
-                if (running.empty()) {  // nothing will free a process slot
-                    ++failures_;
-                    ++next;
+    std::vector<pid_t> workers;
+    for (int j = 0; j < std::min(jobs_, count); ++j) {
+        const pid_t worker = fork();
+        if (worker == 0) {
+            for (int i; (i = next.fetch_add(1)) < count;) {
+                const pid_t child = fork();
+                if (child == 0) {
+                    work(i, results + i * size);
+                    done[i] = 1;
+                    _exit(0);
                 }
-                break;
+                int status = 0;
+                if (child > 0) waitpid(child, &status, 0);
             }
-            running[pid] = next++;
+            _exit(0);
         }
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        if (ended < 0) break;
-        const auto it = running.find(ended);
-        if (it == running.end()) continue;
-        if (!done[it->second]) ++failures_;
-        running.erase(it);
+        if (worker > 0) workers.push_back(worker);
     }
+    for (const pid_t worker : workers) {
+        int status = 0;
+        waitpid(worker, &status, 0);
+    }
+    for (int i = 0; i < count; ++i)
+        if (!done[i]) ++failures_;
     std::memcpy(shared_.data(), results, resultBytes);
     std::memcpy(lastDone_.data(), done, count);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Runs simulations side by side, each in a child process of its own: a
-// simulation starts from nothing but the program, as `ravelbrook sim` does,
-// so none sees what another left behind (the game keeps a few statics).
-// Results come back through memory shared with the children.
+// Runs simulations side by side, each in a child process of its own that
+// starts as a copy of this one: whatever the caller prepared (a level just
+// loaded) is every simulation's starting point, and none sees what another
+// left behind (the game keeps a few statics). Results come back through
+// memory shared with the children.
 #include <cstddef>
 #include <functional>
 #include <type_traits>
@@ -15,7 +16,8 @@ public:
     // At most `jobs` children at once (at least 1).
     explicit SimulationPool(int jobs);
     int jobs() const { return jobs_; }
-    // Child processes that ended without a result (a crash), since construction.
+    // Simulations that ended without a result (a crash, or no process to run
+    // them in), since construction.
     long long failures() const { return failures_; }
 
     // results[i] = work(i) for every i below count, each in a child process.
