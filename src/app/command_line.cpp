@@ -121,7 +121,8 @@ bool checkScreenshot(const std::string& path, const std::string& script) {
     std::error_code ec;
     if (path.empty()) return complain("--screenshot needs a file name");
     if (fs::is_symlink(path, ec))
-        return complain("--screenshot " + path + " is a symbolic link; it is never written through");
+        return complain("--screenshot " + path +
+                        " is a symbolic link; it is never written through");
     if (fs::is_directory(path, ec)) return complain("--screenshot " + path + " is a folder");
     if (fs::equivalent(path, script, ec))
         return complain("--screenshot " + path + " is the script itself");

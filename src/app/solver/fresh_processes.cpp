@@ -6,10 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <string>
+#include <utility>
 
 namespace rb {
 
 namespace {
+
+std::string& program() {
+    static std::string path = "/proc/self/exe";
+    return path;
+}
 
 struct Child {
     pid_t pid = 0;
@@ -27,12 +34,15 @@ std::string readAll(int fd) {
 
 }  // namespace
 
-std::vector<FreshRun> runFreshProcesses(const std::vector<std::string>& args, int count,
-                                        int jobs) {
+void setFreshProgram(std::string path) {
+    program() = std::move(path);
+}
+
+std::vector<FreshRun> runFreshProcesses(const std::vector<std::string>& args, int count, int jobs) {
     std::vector<FreshRun> outputs(count);
     std::vector<char*> argv;
-    std::string program = "ravelbrook";
-    argv.push_back(program.data());
+    std::string argv0 = "ravelbrook";
+    argv.push_back(argv0.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -49,7 +59,7 @@ std::vector<FreshRun> runFreshProcesses(const std::vector<std::string>& args, in
                 close(pipeEnds[0]);
                 dup2(pipeEnds[1], STDOUT_FILENO);
                 close(pipeEnds[1]);
-                execv("/proc/self/exe", argv.data());
+                execv(program().c_str(), argv.data());
                 _exit(127);
             }
             close(pipeEnds[1]);

@@ -7,13 +7,16 @@
 
 namespace rb {
 
+// The program to run: this one (/proc/self/exe) unless set, as the tests do,
+// since they run inside a test program of their own.
+void setFreshProgram(std::string path);
+
 struct FreshRun {
     std::string output;  // its standard output
     int status = -1;     // its exit status; -1 when it did not start or was killed
 };
 
 // Runs `ravelbrook ARGS...` `count` times, at most `jobs` at once.
-std::vector<FreshRun> runFreshProcesses(const std::vector<std::string>& args, int count,
-                                        int jobs);
+std::vector<FreshRun> runFreshProcesses(const std::vector<std::string>& args, int count, int jobs);
 
 }  // namespace rb

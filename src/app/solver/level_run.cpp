@@ -36,10 +36,14 @@ bool resting(const Rigidbody2D& b) {
 
 bool& selectionFlag(GameManager& gm, ShotKind kind) {
     switch (kind) {
-        case ShotKind::Bomb: return gm.IsBomb;
-        case ShotKind::Ballon: return gm.IsBaloon;
-        case ShotKind::Ultra: return gm.isUltraKnife;
-        case ShotKind::Arrow: break;
+        case ShotKind::Bomb:
+            return gm.IsBomb;
+        case ShotKind::Ballon:
+            return gm.IsBaloon;
+        case ShotKind::Ultra:
+            return gm.isUltraKnife;
+        case ShotKind::Arrow:
+            break;
     }
     return gm.IsKnife;
 }
@@ -137,11 +141,19 @@ LevelStatus LevelRun::status() {
     s.shots[static_cast<int>(ShotKind::Ultra)] = gm->UltraOfLevel;
     s.allyHit = gm->GameOver;
     s.ended = PlayerController::isEnd;
+    // The loss comes 0.7 s after the last shot is fired, and a shot still
+    // flying may yet win: the level is lost once the offer or the game-over
+    // screen is open.
+    bool lossShown = false;
     if (const auto* hud = rt.findObjectOfType<InGameUI>()) {
-        const GameObject* won = hud->GameWonUi.get();
-        s.won = won && won->activeInHierarchy();
+        auto open = [](const Ref<GameObject>& screen) {
+            const GameObject* o = screen.get();
+            return o && o->activeInHierarchy();
+        };
+        s.won = open(hud->GameWonUi);
+        lossShown = open(hud->GameOverUi) || open(hud->_shopObject);
     }
-    s.lost = s.allyHit || (s.ended && s.enemies > 0);
+    s.lost = s.allyHit || (s.ended && s.enemies > 0 && lossShown);
     return s;
 }
 
@@ -221,7 +233,8 @@ int LevelRun::settle(int most) {
         // A body that passes through a moment of rest (the top of a bounce) is
         // not at rest: the world must stay still for a few steps.
         quietSteps = quiet() ? quietSteps + 1 : 0;
-        if (quietSteps >= 4) break;
+        // A loss on its way is not an outcome yet: a shot may still win.
+        if (quietSteps >= 4 && !s.ended) break;
     }
     StateHasher h;
     for (const Body& b : levelBodies_) {

@@ -2,7 +2,8 @@
 // One simulation of a level from a fresh start, exactly as `ravelbrook sim`
 // runs the script it writes down: a fresh store in memory, the virtual clocks
 // at their defaults, the real pointer path, nothing drawn. Every command it
-// carries out is kept as a line of that script.
+// carries out is kept as a line of that script. One game runs in a process
+// at a time (the engine has one current runtime).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,16 +24,16 @@ struct LevelStatus {
     bool allyHit = false;        // GameManager.GameOver
     bool ended = false;          // PlayerController.isEnd: a win or a loss is on its way
     bool won = false;            // the win screen is open
-    bool lost = false;           // a loss is on its way, or an ally was hit
+    bool lost = false;           // an ally was hit, or the loss is shown (offer or game over)
 
     int shotsLeft() const { return shots[0] + shots[1] + shots[2] + shots[3]; }
 };
 
 // What the last shot did to the world, for ranking shots that won nothing yet.
 struct ShotEffect {
-    int bodiesMoved = 0;           // bodies of the level that moved by a unit or went away
-    float closestToEnemy = 1e9f;   // nearest a new body (the shot) came to a living enemy
-    std::uint64_t signature = 0;   // the level's bodies, roughly: equal for the same outcome
+    int bodiesMoved = 0;          // bodies of the level that moved by a unit or went away
+    float closestToEnemy = 1e9f;  // nearest a new body (the shot) came to a living enemy
+    std::uint64_t signature = 0;  // the level's bodies, roughly: equal for the same outcome
 };
 
 class LevelRun {

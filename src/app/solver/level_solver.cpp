@@ -11,7 +11,6 @@ namespace rb {
 
 namespace {
 
-constexpr float kCoarseAngleStep = 2.5f;
 constexpr int kFirstShotDelay = 12;  // frames after the load, as a player would take
 constexpr int kReleaseStepFrames = 24;
 constexpr int kReleaseMoments = 8;  // with movers: at rest, then every 0.4 s up to 2.8 s
@@ -33,8 +32,20 @@ bool usesStrength(ShotKind kind) {
 }
 
 std::vector<float> coarseStrengths(ShotKind kind) {
-    if (!usesStrength(kind)) return {1.0f, 0.5f};
-    return {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f};
+    if (!usesStrength(kind)) return {1.0f};
+    return {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f};
+}
+
+// Arrows fly straight and far, and need a fine fan; a bomb's blast and a
+// slow balloon forgive more, and have their strength to choose too.
+float coarseAngleStep(ShotKind kind) {
+    return usesStrength(kind) ? 5.0f : 2.5f;
+}
+
+// Best first: fewest enemies left, fewest shots used, most changed, closest.
+bool better(const PlanOutcome& x, std::size_t xShots, const PlanOutcome& y, std::size_t yShots) {
+    return std::tuple(x.status.enemies, xShots, -x.effect.bodiesMoved, x.effect.closestToEnemy) <
+           std::tuple(y.status.enemies, yShots, -y.effect.bodiesMoved, y.effect.closestToEnemy);
 }
 
 struct ScriptText {
@@ -42,6 +53,25 @@ struct ScriptText {
 };
 
 }  // namespace
+
+void LevelSolver::traceLine(const Tried& t) const {
+    std::string plan;
+    for (const Shot& s : t.shots) {
+        char text[64];
+        std::snprintf(text, sizeof text, " %s %.2f %.2f%s", wordFor(s.kind), s.angle, s.strength,
+                      s.delayFrames > 0 && !plan.empty() ? "+" : "");
+        plan += text;
+    }
+    const PlanOutcome& o = t.outcome;
+    std::fprintf(stderr, "solve: %s |%s | enemies %d, %s, moved %d, closest %.2f, rest %d frames\n",
+                 level_.c_str(), plan.c_str(), o.status.enemies,
+                 !o.ran             ? "crashed"
+                 : o.won()          ? "won"
+                 : o.status.allyHit ? "ally hit"
+                 : o.status.lost    ? "lost"
+                                    : "open",
+                 o.effect.bodiesMoved, o.effect.closestToEnemy, o.restFrames);
+}
 
 LevelSolver::LevelSolver(std::string level, SimulationPool& pool)
     : level_(level), pool_(pool), start_(std::move(level)) {}
@@ -68,12 +98,12 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
     for (std::size_t from = 0; from < plans.size(); from += batch) {
         if (outOfTime()) return -1;
         const std::size_t n = std::min(batch, plans.size() - from);
-        const auto outcomes = pool_.map<PlanOutcome>(static_cast<int>(n), [&](int i) {
-            return simulatePlan(start_, plans[from + i]);
-        });
+        const auto outcomes = pool_.map<PlanOutcome>(
+            static_cast<int>(n), [&](int i) { return simulatePlan(start_, plans[from + i]); });
         run_ += static_cast<long long>(n);
         for (std::size_t i = 0; i < n; ++i) {
             tried.push_back({plans[from + i], outcomes[i]});
+            if (trace_) traceLine(tried.back());
             if (outcomes[i].won()) {
                 counted_ += static_cast<long long>(i) + 1;
                 return static_cast<int>(tried.size()) - 1;
@@ -84,31 +114,31 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
     return -1;
 }
 
-std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const std::vector<Tried>& openings) const {
+std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const Tried& opening) const {
+    // The first shot a moment after the load; the next ones once the world
+    // rests, or with movers at one of several moments after that.
+    std::vector<int> delays{opening.shots.empty() ? kFirstShotDelay : 0};
+    if (facts_.restless)
+        for (int k = 1; k < kReleaseMoments; ++k)
+            delays.push_back(delays[0] + k * kReleaseStepFrames);
     std::vector<std::vector<Shot>> plans;
-    for (const Tried& opening : openings) {
-        // The first shot a moment after the load; the next ones once the world
-        // rests, or with movers at one of several moments after that.
-        std::vector<int> delays{opening.shots.empty() ? kFirstShotDelay : 0};
-        if (facts_.restless)
-            for (int k = 1; k < kReleaseMoments; ++k)
-                delays.push_back(delays[0] + k * kReleaseStepFrames);
-        const int steps = static_cast<int>(360 / kCoarseAngleStep);
-        for (int i = 0; i < steps; ++i) {
-            // 0, +2.5, -2.5, +5, ...: the line to the enemies first.
-            const float offset = ((i + 1) / 2) * kCoarseAngleStep * (i % 2 ? 1 : -1);
-            if (i > 0 && std::fabs(offset) >= 180) continue;
-            const float angle = normalized(static_cast<float>(directAngle_) + offset);
-            for (int k = 0; k < kShotKinds; ++k) {
-                if (opening.outcome.status.shots[k] <= 0) continue;
-                const auto kind = static_cast<ShotKind>(k);
-                for (float strength : coarseStrengths(kind))
-                    for (int delay : delays) {
-                        std::vector<Shot> plan = opening.shots;
-                        plan.push_back({kind, std::round(angle * 100) / 100, strength, true, delay});
-                        plans.push_back(std::move(plan));
-                    }
-            }
+    // 0, +step, -step, +2 step, ...: the line to the enemies first, for
+    // every kind in turn at each angle.
+    for (int i = 0; i < 144; ++i) {
+        const float turns = static_cast<float>((i + 1) / 2) * (i % 2 ? 1 : -1);
+        for (int k = 0; k < kShotKinds; ++k) {
+            const auto kind = static_cast<ShotKind>(k);
+            const float step = coarseAngleStep(kind);
+            if (opening.outcome.status.shots[k] <= 0 || std::fabs(turns * step) > 180 ||
+                (i > 0 && std::fabs(turns * step) == 180 && turns < 0))
+                continue;
+            const float angle = normalized(static_cast<float>(directAngle_) + turns * step);
+            for (float strength : coarseStrengths(kind))
+                for (int delay : delays) {
+                    std::vector<Shot> plan = opening.shots;
+                    plan.push_back({kind, std::round(angle * 100) / 100, strength, true, delay});
+                    plans.push_back(std::move(plan));
+                }
         }
     }
     return plans;
@@ -130,7 +160,7 @@ std::vector<std::vector<Shot>> LevelSolver::finePlans(const std::vector<Tried>& 
     for (const Tried* t : ranked) {
         if (refined++ >= kRefined) break;
         const Shot last = t->shots.back();
-        std::vector<float> strengths{last.strength};
+        std::vector<float> strengths{last.strength, 0.2f};
         if (usesStrength(last.kind))
             strengths = {last.strength, std::max(0.2f, last.strength - 0.05f),
                          std::min(1.0f, last.strength + 0.05f)};
@@ -146,24 +176,24 @@ std::vector<std::vector<Shot>> LevelSolver::finePlans(const std::vector<Tried>& 
     return plans;
 }
 
-std::vector<LevelSolver::Tried> LevelSolver::keepBest(const std::vector<Tried>& tried) const {
-    std::vector<const Tried*> alive;
-    for (const Tried& t : tried)
-        if (t.outcome.alive() && t.outcome.shotsFired == static_cast<int>(t.shots.size()))
-            alive.push_back(&t);
-    std::stable_sort(alive.begin(), alive.end(), [](const Tried* a, const Tried* b) {
-        const auto& x = a->outcome;
-        const auto& y = b->outcome;
-        return std::tuple(x.status.enemies, -x.effect.bodiesMoved, x.effect.closestToEnemy) <
-               std::tuple(y.status.enemies, -y.effect.bodiesMoved, y.effect.closestToEnemy);
-    });
-    std::vector<Tried> kept;
-    std::set<std::uint64_t> seen;
-    for (const Tried* t : alive) {
-        if (static_cast<int>(kept.size()) >= kBeamWidth) break;
-        if (seen.insert(t->outcome.effect.signature).second) kept.push_back(*t);
+void LevelSolver::joinFrontier(const std::vector<Tried>& tried) {
+    for (const Tried& t : tried) {
+        if (!t.outcome.alive() || t.outcome.shotsFired != static_cast<int>(t.shots.size()))
+            continue;
+        if (!seen_.insert(t.outcome.effect.signature).second) continue;
+        const auto at = std::upper_bound(
+            frontier_.begin(), frontier_.end(), t, [](const Tried& a, const Tried& b) {
+                return better(a.outcome, a.shots.size(), b.outcome, b.shots.size());
+            });
+        frontier_.insert(at, t);
     }
-    return kept;
+    if (frontier_.size() > kFrontier) frontier_.resize(kFrontier);
+}
+
+int LevelSolver::expand(const Tried& opening, std::vector<Tried>& tried) {
+    const int w = runInOrder(coarsePlans(opening), tried);
+    if (w >= 0 || outOfTime()) return w;
+    return runInOrder(finePlans(tried), tried);
 }
 
 std::vector<Shot> LevelSolver::centred(const std::vector<Shot>& winner) {
@@ -175,9 +205,8 @@ std::vector<Shot> LevelSolver::centred(const std::vector<Shot>& winner) {
         plan.back().angle = normalized(winner.back().angle + k * kStep);
         plans.push_back(std::move(plan));
     }
-    const auto outcomes = pool_.map<PlanOutcome>(static_cast<int>(plans.size()), [&](int i) {
-        return simulatePlan(start_, plans[i]);
-    });
+    const auto outcomes = pool_.map<PlanOutcome>(
+        static_cast<int>(plans.size()), [&](int i) { return simulatePlan(start_, plans[i]); });
     run_ += static_cast<long long>(plans.size());
     int low = kReach, high = kReach;
     while (low > 0 && outcomes[low - 1].won()) --low;
@@ -189,35 +218,30 @@ Solution LevelSolver::solve(double budgetSeconds) {
     started_ = now();
     budget_ = budgetSeconds;
     counted_ = run_ = 0;
+    frontier_.clear();
+    seen_.clear();
     Solution out;
-    Tried start;
-    start.outcome.loaded = true;
-    for (int k = 0; k < kShotKinds; ++k) start.outcome.status.shots[k] = facts_.shots[k];
-    start.outcome.status.enemies = facts_.enemies;
-    std::vector<Tried> openings{start};
-    int granted = 0;
-    for (int n : facts_.shots) granted += n;
+    Tried root;
+    root.outcome.loaded = true;
+    for (int k = 0; k < kShotKinds; ++k) root.outcome.status.shots[k] = facts_.shots[k];
+    root.outcome.status.enemies = facts_.enemies;
+    frontier_.push_back(root);
     std::vector<Shot> winner;
-    for (int depth = 1; depth <= granted && winner.empty(); ++depth) {
+    while (!frontier_.empty() && winner.empty() && !outOfTime()) {
+        const Tried opening = frontier_.front();
+        frontier_.erase(frontier_.begin());
         std::vector<Tried> tried;
-        int w = runInOrder(coarsePlans(openings), tried);
-        if (w < 0 && !outOfTime()) w = runInOrder(finePlans(tried), tried);
-        if (w >= 0) {
+        const int w = expand(opening, tried);
+        if (w >= 0)
             winner = tried[w].shots;
-            break;
-        }
-        if (outOfTime()) break;
-        openings = keepBest(tried);
-        if (openings.empty()) {
-            out.why = "no shot at depth " + std::to_string(depth) + " keeps the level open";
-            break;
-        }
+        else
+            joinFrontier(tried);
     }
+    if (winner.empty())
+        out.why = outOfTime() ? "the budget ran out"
+                              : "every opening that keeps the level open was tried";
     out.simulations = counted_;
-    if (winner.empty()) {
-        if (out.why.empty())
-            out.why = outOfTime() ? "the budget ran out" : "every granted shot was tried";
-    } else {
+    if (!winner.empty()) {
         out.shots = centred(winner);
         const auto text = pool_.map<ScriptText>(1, [&](int) {
             ScriptText t;

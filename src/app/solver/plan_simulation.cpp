@@ -1,6 +1,5 @@
 #include "app/solver/plan_simulation.h"
 
-
 namespace rb {
 
 PlanOutcome simulatePlan(LevelRun& run, const std::vector<Shot>& shots, std::string* script) {

@@ -21,7 +21,9 @@ struct PlanOutcome {
 
     bool won() const { return status.won && !status.allyHit; }
     // Still open, with a shot left that keeps it alive.
-    bool alive() const { return loaded && !status.lost && !status.won && status.enemies > 0; }
+    bool alive() const {
+        return loaded && !status.ended && !status.lost && !status.won && status.enemies > 0;
+    }
 };
 
 // Facts of a level at its start, and whether something in it keeps moving.

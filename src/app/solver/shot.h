@@ -12,8 +12,8 @@ inline constexpr int kShotKinds = 4;
 
 struct Shot {
     ShotKind kind = ShotKind::Arrow;
-    float angle = 0;      // degrees, as `aim` takes it
-    float strength = 1;   // 0.2 (the weakest that fires) to 1
+    float angle = 0;     // degrees, as `aim` takes it
+    float strength = 1;  // 0.2 (the weakest that fires) to 1
     // When the player lets go: `delayFrames` after the world came to rest from
     // the previous shot, or with `afterRest` false after the previous release.
     // The first shot counts from the load.

@@ -32,7 +32,8 @@ public:
         });
         std::vector<char> done = lastDone_;
         for (int i = 0; i < count; ++i)
-            if (done[i]) results[i] = *reinterpret_cast<const Result*>(&shared_[i * sizeof(Result)]);
+            if (done[i])
+                results[i] = *reinterpret_cast<const Result*>(&shared_[i * sizeof(Result)]);
         return results;
     }
 

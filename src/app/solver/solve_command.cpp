@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,11 +26,12 @@ struct Options {
     double budget = 120;
     int jobs = 0;  // 0: every core
     int tries = 1000;
+    bool trace = false;
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: ravelbrook solve LEVEL [--budget SECONDS] [--jobs N]\n"
+                 "usage: ravelbrook solve LEVEL [--budget SECONDS] [--jobs N] [--trace]\n"
                  "       ravelbrook solve --verify LEVEL [N] [--jobs N]\n"
                  "       ravelbrook solve --replay LEVEL   (one replay of --verify)\n"
                  "       ravelbrook solve --report [LEVELS] [--budget SECONDS] [--jobs N] "
@@ -60,6 +61,8 @@ bool parse(const std::vector<std::string>& args, Options& o) {
             o.mode = Options::Mode::Verify;
         } else if (a == "--report") {
             o.mode = Options::Mode::Report;
+        } else if (a == "--trace") {
+            o.trace = true;
         } else if (a == "--replay") {
             o.mode = Options::Mode::Replay;
         } else if (a == "--budget" || a == "--jobs" || a == "--tries") {
@@ -130,8 +133,8 @@ bool winsInFreshProcess(const std::string& script, std::string& error) {
         error = "cannot write a file to check the solution in: " + path;
         return false;
     }
-    const bool written = write(fd, script.data(), script.size()) ==
-                         static_cast<ssize_t>(script.size());
+    const bool written =
+        write(fd, script.data(), script.size()) == static_cast<ssize_t>(script.size());
     close(fd);
     const auto runs = written ? runFreshProcesses({"sim", path}, 1, 1) : std::vector<FreshRun>{};
     std::filesystem::remove(path);
@@ -153,6 +156,7 @@ int solveLevel(const Options& o) {
     }
     SimulationPool pool(o.jobs > 0 ? o.jobs : cores());
     LevelSolver solver(level, pool);
+    solver.setTrace(o.trace);
     std::string error;
     if (!solver.survey(error)) {
         std::fprintf(stderr, "ravelbrook solve: %s\n", error.c_str());
@@ -170,10 +174,10 @@ int solveLevel(const Options& o) {
         std::fprintf(stderr, "ravelbrook solve: %s: %s\n", level.c_str(), error.c_str());
         return 1;
     }
-    std::printf("# %s won with %zu of its shots (%s); found by ravelbrook solve after %lld "
-                "simulations\n",
-                level.c_str(), s.shots.size(), grantedText(solver.facts()).c_str(),
-                s.simulations);
+    std::printf(
+        "# %s won with %zu of its shots (%s); found by ravelbrook solve after %lld "
+        "simulations\n",
+        level.c_str(), s.shots.size(), grantedText(solver.facts()).c_str(), s.simulations);
     std::fputs(s.script.c_str(), stdout);
     std::fflush(stdout);
     std::fprintf(stderr,
@@ -189,7 +193,8 @@ int verifyLevel(const Options& o) {
     const std::string& level = o.words[0];
     int replays = 100;
     if (o.words.size() == 2 && !wholeNumber(o.words[1], replays)) {
-        std::fprintf(stderr, "ravelbrook solve: --verify needs a whole number of replays, not '%s'\n",
+        std::fprintf(stderr,
+                     "ravelbrook solve: --verify needs a whole number of replays, not '%s'\n",
                      o.words[1].c_str());
         return 2;
     }
@@ -198,8 +203,8 @@ int verifyLevel(const Options& o) {
         std::fprintf(stderr, "ravelbrook solve: %s\n", error.c_str());
         return 2;
     }
-    const auto outputs = runFreshProcesses({"solve", "--replay", level}, replays,
-                                           o.jobs > 0 ? o.jobs : cores());
+    const auto outputs =
+        runFreshProcesses({"solve", "--replay", level}, replays, o.jobs > 0 ? o.jobs : cores());
     int won = 0;
     std::map<std::uint64_t, int> worlds;
     for (const FreshRun& run : outputs) {
@@ -278,12 +283,12 @@ int report(const Options& o) {
         std::fflush(stdout);
         if (!s.found) ++failed;
     }
-    std::printf("\nstored/found: shots in the stored solution and in the one found now; "
-                "needed: simulations\nthe search ran before its first win; random: share of %d "
-                "random tries that won\n",
-                o.tries);
-    if (pool.failures() > 0)
-        std::printf("%lld simulations crashed\n", pool.failures());
+    std::printf(
+        "\nstored/found: shots in the stored solution and in the one found now; "
+        "needed: simulations\nthe search ran before its first win; random: share of %d "
+        "random tries that won\n",
+        o.tries);
+    if (pool.failures() > 0) std::printf("%lld simulations crashed\n", pool.failures());
     return failed ? 1 : 0;
 }
 
@@ -293,10 +298,14 @@ int runSolve(const std::vector<std::string>& args) {
     Options o;
     if (!parse(args, o)) return usage();
     switch (o.mode) {
-        case Options::Mode::Verify: return verifyLevel(o);
-        case Options::Mode::Replay: return replayLevel(o);
-        case Options::Mode::Report: return report(o);
-        case Options::Mode::Solve: break;
+        case Options::Mode::Verify:
+            return verifyLevel(o);
+        case Options::Mode::Replay:
+            return replayLevel(o);
+        case Options::Mode::Report:
+            return report(o);
+        case Options::Mode::Solve:
+            break;
     }
     return solveLevel(o);
 }

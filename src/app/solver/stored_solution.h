@@ -14,8 +14,8 @@ bool readSolution(const std::string& level, std::string& text, std::string& erro
 int shotsIn(const std::string& script);
 
 struct Replay {
-    bool ran = false;  // false: the replay crashed
-    int status = 0;    // as `sim` would exit: 0 every expectation held
+    bool ran = false;        // false: the replay crashed
+    int status = 0;          // as `sim` would exit: 0 every expectation held
     std::uint64_t hash = 0;  // the world at the end
 };
 

@@ -1,0 +1,47 @@
+// The search finds a winning script, and its order is fixed: the simulations
+// it needed and the script it found do not depend on how many run at once.
+#include "app/solver/level_solver.h"
+
+#include <gtest/gtest.h>
+
+#include "app/solver/stored_solution.h"
+
+namespace rb {
+namespace {
+
+Solution solveWith(const char* level, int jobs, double budget = 120) {
+    SimulationPool pool(jobs);
+    LevelSolver solver(level, pool);
+    std::string error;
+    EXPECT_TRUE(solver.survey(error)) << error;
+    return solver.solve(budget);
+}
+
+TEST(LevelSolverTest, FindsAWinThatDoesNotDependOnTheNumberOfJobs) {
+    const Solution one = solveWith("Level2", 1);
+    const Solution four = solveWith("Level2", 4);
+    ASSERT_TRUE(one.found) << one.why;
+    ASSERT_TRUE(four.found) << four.why;
+    EXPECT_EQ(one.simulations, four.simulations);
+    EXPECT_EQ(one.script, four.script);
+    EXPECT_EQ(replayScript(one.script).status, 0) << one.script;  // the solvers are gone
+}
+
+TEST(LevelSolverTest, StopsWhenTheBudgetRunsOut) {
+    const Solution s = solveWith("Level2", 2, 1e-6);
+    EXPECT_FALSE(s.found);
+    EXPECT_EQ(s.why, "the budget ran out");
+}
+
+TEST(LevelSolverTest, ASurveyReadsTheGrantedShots) {
+    SimulationPool pool(1);
+    LevelSolver solver("Level3", pool);
+    std::string error;
+    ASSERT_TRUE(solver.survey(error)) << error;
+    EXPECT_GT(solver.facts().shots[static_cast<int>(ShotKind::Bomb)], 0);  // the bomb's tutorial
+    EXPECT_GT(solver.facts().enemies, 0);
+    EXPECT_FALSE(solver.facts().restless);
+}
+
+}  // namespace
+}  // namespace rb
