@@ -14,6 +14,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/sdk/ads_sdk.h"
 #include "shooting/PlayerController.h"
 #include "world/EnemyScript.h"
 
@@ -108,7 +109,6 @@ bool LevelRun::load(std::string& error) {
         const Vec3 p = e->transform().position();
         enemies_ += Vec2{p.x, p.y} * (1.0f / enemies.size());
     }
-    loaded_ = true;
     return true;
 }
 
@@ -160,12 +160,20 @@ LevelStatus LevelRun::status() {
 bool LevelRun::fire(const Shot& shot) {
     LevelStatus s = status();
     if (s.ended || s.shots[static_cast<int>(shot.kind)] <= 0) return false;
+    // A player waits out a full-screen ad (the level's interstitial): it takes the pointer.
+    for (int waited = 0; adShowing() && waited < kMostAdFrames; waited += kFramesPerWaitStep)
+        wait(kFramesPerWaitStep);
     GameManager* gm = host_->runtime().findObjectOfType<GameManager>();
     if (!gm || PlayerController::isEnd) return false;
     if (!selectionFlag(*gm, shot.kind)) command(std::string("click ") + buttonFor(shot.kind));
     noteBodies();
     command("aim " + numberText(shot.angle) + " " + numberText(shot.strength));
     return true;
+}
+
+bool LevelRun::adShowing() const {
+    const AdsSdk* ads = AdsSdk::current();
+    return ads && ads->showing();
 }
 
 void LevelRun::noteBodies() {

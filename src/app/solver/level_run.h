@@ -41,6 +41,7 @@ public:
     // Frames of the longest wait for the world to come to rest after a shot.
     static constexpr int kMostSettleFrames = 360;
     static constexpr int kFramesPerWaitStep = 3;  // waits are whole multiples of 0.05 s
+    static constexpr int kMostAdFrames = 600;     // the longest a full-screen ad is waited out
 
     explicit LevelRun(std::string level);
     ~LevelRun();
@@ -50,8 +51,6 @@ public:
     // Loads the level and runs its first frame; false with an error when the
     // level cannot be loaded or has no level state.
     bool load(std::string& error);
-    bool loaded() const { return loaded_; }
-    const std::string& level() const { return level_; }
     // Selects the shot's kind when it is not selected and fires it (its delay
     // is the caller's). False when the level is over or the kind has no shots left.
     bool fire(const Shot& shot);
@@ -84,15 +83,15 @@ public:
 private:
     void command(const std::string& line);
     bool quiet();
+    bool adShowing() const;
     void trackShot();
     void noteBodies();
 
     std::string level_;
     std::unique_ptr<HeadlessGame> host_;
     std::vector<std::string> lines_;
-    int pendingWait_ = 0;
+    int pendingWait_ = 0;  // frames run but not yet written down
     int framesRun_ = 0;
-    bool loaded_ = false;  // frames run but not yet written down
     ShotEffect effect_;
     Vec2 archer_;
     Vec2 enemies_;

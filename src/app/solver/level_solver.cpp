@@ -74,13 +74,12 @@ void LevelSolver::traceLine(const Tried& t) const {
 }
 
 LevelSolver::LevelSolver(std::string level, SimulationPool& pool)
-    : level_(level), pool_(pool), start_(std::move(level)) {}
+    : level_(std::move(level)), pool_(pool) {}
 
 bool LevelSolver::survey(std::string& error) {
-    if (!start_.loaded() && !start_.load(error)) return false;
-    facts_ = pool_.map<LevelFacts>(1, [this](int) { return surveyLevel(start_); })[0];
+    facts_ = pool_.map<LevelFacts>(1, [this](int) { return surveyLevel(level_); })[0];
     if (!facts_.loaded) {
-        error = "the survey of " + level_ + " crashed";
+        error = facts_.error[0] ? facts_.error : "the survey of " + level_ + " crashed";
         return false;
     }
     const Vec2 d = facts_.enemiesAt - facts_.archer;
@@ -99,7 +98,7 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
         if (outOfTime()) return -1;
         const std::size_t n = std::min(batch, plans.size() - from);
         const auto outcomes = pool_.map<PlanOutcome>(
-            static_cast<int>(n), [&](int i) { return simulatePlan(start_, plans[from + i]); });
+            static_cast<int>(n), [&](int i) { return simulatePlan(level_, plans[from + i]); });
         run_ += static_cast<long long>(n);
         for (std::size_t i = 0; i < n; ++i) {
             tried.push_back({plans[from + i], outcomes[i]});
@@ -206,7 +205,7 @@ std::vector<Shot> LevelSolver::centred(const std::vector<Shot>& winner) {
         plans.push_back(std::move(plan));
     }
     const auto outcomes = pool_.map<PlanOutcome>(
-        static_cast<int>(plans.size()), [&](int i) { return simulatePlan(start_, plans[i]); });
+        static_cast<int>(plans.size()), [&](int i) { return simulatePlan(level_, plans[i]); });
     run_ += static_cast<long long>(plans.size());
     int low = kReach, high = kReach;
     while (low > 0 && outcomes[low - 1].won()) --low;
@@ -246,7 +245,7 @@ Solution LevelSolver::solve(double budgetSeconds) {
         const auto text = pool_.map<ScriptText>(1, [&](int) {
             ScriptText t;
             std::string script;
-            simulatePlan(start_, out.shots, &script);
+            simulatePlan(level_, out.shots, &script);
             std::snprintf(t.text, sizeof t.text, "%s", script.c_str());
             return t;
         });

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/solver/level_run.h"
 #include "app/solver/plan_simulation.h"
 #include "app/solver/shot.h"
 #include "app/solver/simulation_pool.h"
@@ -41,13 +40,10 @@ public:
 
     LevelSolver(std::string level, SimulationPool& pool);
 
-    // Loads the level, here, once: every simulation starts from a copy of
-    // this load. Reads its start (granted shots, the archer, the enemies);
+    // Reads the level's start (granted shots, the archer, the enemies);
     // false with an error when it is not a designed level.
     bool survey(std::string& error);
     const LevelFacts& facts() const { return facts_; }
-    // The level as loaded by survey(), for other runs from its start.
-    LevelRun& start() { return start_; }
     Solution solve(double budgetSeconds);
     // Prints every simulation's plan and outcome to standard error.
     void setTrace(bool on) { trace_ = on; }
@@ -73,7 +69,6 @@ private:
 
     std::string level_;
     SimulationPool& pool_;
-    LevelRun start_;
     LevelFacts facts_;
     double directAngle_ = 0;        // from the archer to the enemies, degrees
     std::vector<Tried> frontier_;   // best first

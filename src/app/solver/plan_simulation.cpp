@@ -1,11 +1,16 @@
 #include "app/solver/plan_simulation.h"
 
+#include <cstdio>
+
 namespace rb {
 
-PlanOutcome simulatePlan(LevelRun& run, const std::vector<Shot>& shots, std::string* script) {
+PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shots,
+                         std::string* script) {
     PlanOutcome out;
     out.ran = true;
-    if (!run.loaded()) return out;
+    LevelRun run(level);
+    std::string error;
+    if (!run.load(error)) return out;
     out.loaded = true;
     for (const Shot& shot : shots) {
         if (out.shotsFired > 0 && shot.afterRest) run.settle();
@@ -28,9 +33,14 @@ PlanOutcome simulatePlan(LevelRun& run, const std::vector<Shot>& shots, std::str
     return out;
 }
 
-LevelFacts surveyLevel(LevelRun& run) {
+LevelFacts surveyLevel(const std::string& level) {
     LevelFacts facts;
-    if (!run.loaded()) return facts;
+    LevelRun run(level);
+    std::string error;
+    if (!run.load(error)) {
+        std::snprintf(facts.error, sizeof facts.error, "%s", error.c_str());
+        return facts;
+    }
     facts.loaded = true;
     const LevelStatus s = run.status();
     for (int k = 0; k < kShotKinds; ++k) facts.shots[k] = s.shots[k];

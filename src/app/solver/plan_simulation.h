@@ -1,7 +1,8 @@
 #pragma once
-// A plan of shots played from a fresh start of a level. The solver loads the
-// level once and runs each plan in a child process that starts from that
-// load (SimulationPool): the child has its own copy of the loaded level.
+// A plan of shots played from a fresh start of a level, in the process that
+// calls it; the solver runs each in a child process of its own
+// (SimulationPool). A game cannot be copied mid-run into a child: the ads
+// SDK's thread would not come along. So every simulation loads the level.
 #include <string>
 #include <vector>
 
@@ -37,13 +38,13 @@ struct LevelFacts {
     bool restless = false;  // movers: the moment of a release matters
 };
 
-// Plays the plan on `run`, a level just loaded (and used up by this). When it
-// wins and `script` is given, writes it down there as a scenario script that
-// ends in the expectations of a win with three stars.
-PlanOutcome simulatePlan(LevelRun& run, const std::vector<Shot>& shots,
+// Plays the plan from a fresh load of the level. When it wins and `script` is
+// given, writes it down there as a scenario script that ends in the
+// expectations of a win with three stars.
+PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shots,
                          std::string* script = nullptr);
-// Reads the start of `run`, a level just loaded, and runs it on for three
-// seconds to see whether something keeps moving.
-LevelFacts surveyLevel(LevelRun& run);
+// Reads the start of the level, and runs it on for three seconds to see
+// whether something keeps moving.
+LevelFacts surveyLevel(const std::string& level);
 
 }  // namespace rb

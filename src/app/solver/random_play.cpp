@@ -50,12 +50,12 @@ std::vector<Shot> randomPlan(const LevelFacts& facts, std::uint64_t seed) {
     return plan;
 }
 
-RandomPlayResult randomPlay(LevelRun& start, const LevelFacts& facts, int tries,
+RandomPlayResult randomPlay(const std::string& level, const LevelFacts& facts, int tries,
                             SimulationPool& pool) {
     std::uint64_t seed = 1469598103934665603ull;
-    for (char c : start.level()) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (char c : level) seed = (seed ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     const auto outcomes = pool.map<PlanOutcome>(tries, [&](int i) {
-        return simulatePlan(start, randomPlan(facts, seed + static_cast<std::uint64_t>(i)));
+        return simulatePlan(level, randomPlan(facts, seed + static_cast<std::uint64_t>(i)));
     });
     RandomPlayResult result;
     result.tries = tries;

@@ -22,8 +22,7 @@ struct RandomPlayResult {
 
 // The plan of one try; the same seed gives the same plan.
 std::vector<Shot> randomPlan(const LevelFacts& facts, std::uint64_t seed);
-// `start`: the level just loaded; each try starts from a copy of it.
-RandomPlayResult randomPlay(LevelRun& start, const LevelFacts& facts, int tries,
+RandomPlayResult randomPlay(const std::string& level, const LevelFacts& facts, int tries,
                             SimulationPool& pool);
 
 }  // namespace rb

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/solver/fresh_processes.h"
+#include "app/solver/headless_game.h"
 #include "app/solver/level_solver.h"
 #include "app/solver/random_play.h"
 #include "app/solver/simulation_pool.h"
@@ -47,6 +48,13 @@ bool wholeNumber(const std::string& text, int& out) {
     if (text.empty() || !end || *end != '\0' || n < 1 || n > 1000000) return false;
     out = static_cast<int>(n);
     return true;
+}
+
+// Reads the pictures and sounds once, here, so that every simulation's
+// process starts with them. The game is gone (its threads with it) before
+// any simulation's process is made.
+void warmUp() {
+    HeadlessGame game;
 }
 
 int cores() {
@@ -154,6 +162,7 @@ int solveLevel(const Options& o) {
                      level.c_str(), scenes::kLevelCount);
         return 2;
     }
+    warmUp();
     SimulationPool pool(o.jobs > 0 ? o.jobs : cores());
     LevelSolver solver(level, pool);
     solver.setTrace(o.trace);
@@ -242,6 +251,7 @@ int replayLevel(const Options& o) {
 }
 
 int report(const Options& o) {
+    warmUp();
     SimulationPool pool(o.jobs > 0 ? o.jobs : cores());
     std::vector<std::string> levels;
     for (const std::string& word : o.words) {
@@ -274,7 +284,7 @@ int report(const Options& o) {
         const std::string stored =
             readSolution(level, script, error) ? std::to_string(shotsIn(script)) : "none";
         const Solution s = solver.solve(o.budget);
-        const RandomPlayResult random = randomPlay(solver.start(), solver.facts(), o.tries, pool);
+        const RandomPlayResult random = randomPlay(level, solver.facts(), o.tries, pool);
         const std::string found = s.found ? std::to_string(s.shots.size()) : "none";
         const std::string needed = s.found ? std::to_string(s.simulations) : "-";
         std::printf("%-8s %-26s %8s %8s %8s %7.1f%% %8.1f\n", level.c_str(),

@@ -95,11 +95,8 @@ TEST(LevelRunTest, ALossIsALossOnceItIsShown) {
 }
 
 TEST(LevelRunTest, APlanStopsOnceTheLevelIsDecided) {
-    LevelRun run("Level1");
-    std::string error;
-    ASSERT_TRUE(run.load(error));
     std::string script;
-    const PlanOutcome won = simulatePlan(run,
+    const PlanOutcome won = simulatePlan("Level1",
                                          {{ShotKind::Arrow, -2, 1, true, kMoment},
                                           {ShotKind::Arrow, 10, 1},
                                           {ShotKind::Arrow, 20, 1}},
@@ -110,10 +107,7 @@ TEST(LevelRunTest, APlanStopsOnceTheLevelIsDecided) {
 }
 
 TEST(LevelRunTest, AShotOfAKindWithNoneLeftIsNotFired) {
-    LevelRun noBombs("Level1");
-    std::string error;
-    ASSERT_TRUE(noBombs.load(error));
-    const PlanOutcome refused = simulatePlan(noBombs, {{ShotKind::Bomb, 0, 1, true, kMoment}});
+    const PlanOutcome refused = simulatePlan("Level1", {{ShotKind::Bomb, 0, 1, true, kMoment}});
     EXPECT_EQ(refused.shotsFired, 0);
     EXPECT_TRUE(refused.alive());
 }

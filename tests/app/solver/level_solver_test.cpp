@@ -18,13 +18,13 @@ Solution solveWith(const char* level, int jobs, double budget = 120) {
 }
 
 TEST(LevelSolverTest, FindsAWinThatDoesNotDependOnTheNumberOfJobs) {
-    const Solution one = solveWith("Level2", 1);
-    const Solution four = solveWith("Level2", 4);
-    ASSERT_TRUE(one.found) << one.why;
-    ASSERT_TRUE(four.found) << four.why;
-    EXPECT_EQ(one.simulations, four.simulations);
-    EXPECT_EQ(one.script, four.script);
-    EXPECT_EQ(replayScript(one.script).status, 0) << one.script;  // the solvers are gone
+    const Solution two = solveWith("Level2", 2);
+    const Solution three = solveWith("Level2", 3);
+    ASSERT_TRUE(two.found) << two.why;
+    ASSERT_TRUE(three.found) << three.why;
+    EXPECT_EQ(two.simulations, three.simulations);
+    EXPECT_EQ(two.script, three.script);
+    EXPECT_EQ(replayScript(two.script).status, 0) << two.script;  // the solvers are gone
 }
 
 TEST(LevelSolverTest, StopsWhenTheBudgetRunsOut) {
