@@ -24,7 +24,7 @@ namespace {
 struct Options {
     enum class Mode { Solve, Verify, Replay, Report } mode = Mode::Solve;
     std::vector<std::string> words;  // the level, the replay count, the report's levels
-    double budget = 120;
+    double budget = 300;
     int jobs = 0;  // 0: every core
     int tries = 1000;
     bool trace = false;
