@@ -242,7 +242,7 @@ def level14():
     # of TNT, and a friend outside by the wall: set that one off and it
     # takes him too. Thread the arrow over it to the crate on the shelf
     # inside, out of his reach.
-    top = GROUND_TOP + 1.2
+    top = GROUND_TOP + 1.7  # a flat shot clears the friend's head
     roof = 1.7
     window = (-3.3, -1.3)  # the gap in the front wall, bottom and top
     x0, x1 = 0, 12.4
