@@ -13,6 +13,7 @@ archer's root is ARCHER_UP above his and his aim pivot ARCHER_PIVOT from it.
 """
 from kit import *
 from world import ARCHER_PIVOT, ARCHER_UP, STICKMAN_UP, ground_strip
+import hints
 
 # The ground's top stays above the HUD's shot buttons (world -6.4 at 16:9).
 GROUND_TOP = -6.3
@@ -82,6 +83,7 @@ def level1():
     return base(1, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
         enemy("Enemy", 8.2, GROUND_TOP),
+        hints.level1_tutorial(8.2, GROUND_TOP + 3),
     ])
 
 

@@ -8,6 +8,7 @@ Level3 and Level7 are built around their help lines, which stand for a
 full-strength shot (the rules fix them): following the line wins.
 """
 from kit import *
+import hints
 from levels import (ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal,
                     pedestal_under_archer, platform, wall)
 
@@ -29,6 +30,7 @@ def level3():
         wall("Wall_Platform", -3.5, GROUND_TOP, 6.3),
         enemy("Enemy1", 4.5, GROUND_TOP),
         enemy("Enemy2", 7, GROUND_TOP),
+        hints.level3_tutorial(-3.5, GROUND_TOP + 6.3),
     ])
 
 
@@ -46,6 +48,7 @@ def level7():
         pedestal("Stone_Pedestal", 0, top, 2, top - GROUND_TOP + 0.6),
         enemy("EnemyLeft", -LEVEL7_SIDE, GROUND_TOP),
         enemy("EnemyRight", LEVEL7_SIDE, GROUND_TOP),
+        hints.level7_tutorial(0, top + 1.3 + 1.6),
     ])
 
 

@@ -14,5 +14,6 @@ void registerIconPictures(PictureLibrary& lib);        // icons, stars, hearts, 
 void registerBackgroundPictures(PictureLibrary& lib);  // the six act landscapes
 void registerMenuPictures(PictureLibrary& lib);        // menu symbols, gifts, badges
 void registerRewardPictures(PictureLibrary& lib);      // the four-star offer's bow and light
+void registerHintPictures(PictureLibrary& lib);        // the tutorial's hand and arrows
 
 }  // namespace rb::art

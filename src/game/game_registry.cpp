@@ -72,6 +72,10 @@
 #include "shooting/LineBatton.h"
 #include "shooting/PlayerController.h"
 #include "shooting/TouchLine.h"
+#include "tutorial/HandAnimation.h"
+#include "tutorial/Help.h"
+#include "tutorial/JumpAnimation.h"
+#include "tutorial/PointerAnim.h"
 #include "world/EnemyScript.h"
 #include "world/RagdollBody.h"
 #include "world/mechanisms/Door.h"
@@ -190,6 +194,11 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
     types.add<TextureMover>("TextureMover");
     types.add<RopeScript>("RopeScript");
     types.add<ParticleEffect>("ParticleEffect");
+    // Tutorials.
+    types.add<Help>("Help");
+    types.add<HandAnimation>("HandAnimation");
+    types.add<PointerAnim>("PointerAnim");
+    types.add<JumpAnimation>("JumpAnimation");
     // The engine demo scene.
     types.add<rb::DemoSpawner>("DemoSpawner");
 }

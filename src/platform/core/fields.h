@@ -290,6 +290,27 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A list of fixed length: content must give exactly N entries.
+template <class T, std::size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static Json save(const std::array<T, N>& v, Fields& f) {
+        Json out = Json::array();
+        for (const T& e : v) out.push_back(FieldCodec<T>::save(e, f));
+        return out;
+    }
+    static void load(const Json& j, std::array<T, N>& v, Fields& f) {
+        if (!j.is_array() || j.size() != N) {
+            f.error("expected an array of " + std::to_string(N) + ", got " + jsonText(j));
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            f.push("[" + std::to_string(i) + "]");
+            FieldCodec<T>::load(j[i], v[i], f);
+            f.pop();
+        }
+    }
+};
+
 template <class T>
 struct FieldCodec<Ref<T>> {
     static Json save(const Ref<T>& r, Fields& f) {
