@@ -24,23 +24,37 @@ void HandAnimation::onEnabled() {
 // starts the same loop from the same place.
 void HandAnimation::onDisabled() {
     playing_.kill();
+    playing_ = {};
     if (tapping_) transform().setLocalPosition(start_);
 }
 
+// Each cycle replays one sequence; it is built anew only when a point has
+// moved, so that a steady loop allocates nothing.
 rb::Routine HandAnimation::CircleLoop() {
     for (;;) {
-        playing_ = rb::Tweens::sequence();
-        int points = 0;
-        for (const rb::Ref<rb::Transform>& point : CirclePoints) {
-            ++points;
-            if (const rb::Transform* p = point.get())
-                // One jump per point: a hop, not a glide.
-                playing_.append(rb::Tweens::move(transform(), p->position(), kSecondsPerPoint)
-                                    .setEase(rb::Ease::Flash, 1));
+        bool same = playing_.valid() && built_.size() == CirclePoints.size();
+        for (size_t i = 0; same && i < CirclePoints.size(); ++i) {
+            const rb::Transform* p = CirclePoints[i].get();
+            same = p && p->position() == built_[i];
         }
-        playing_.linkTo(gameObject());
+        if (same) {
+            playing_.restart();
+        } else {
+            playing_.kill();
+            playing_ = rb::Tweens::sequence();
+            built_.clear();
+            for (const rb::Ref<rb::Transform>& point : CirclePoints) {
+                const rb::Transform* p = point.get();
+                built_.push_back(p ? p->position() : rb::Vec3{});
+                if (p)
+                    // One jump per point: a hop, not a glide.
+                    playing_.append(rb::Tweens::move(transform(), p->position(), kSecondsPerPoint)
+                                        .setEase(rb::Ease::Flash, 1));
+            }
+            playing_.linkTo(gameObject());
+        }
         co_await rb::WaitPhysicsStep{};
-        co_await rb::WaitSeconds{kSecondsPerPoint * static_cast<float>(points)};
+        co_await rb::WaitSeconds{kSecondsPerPoint * static_cast<float>(CirclePoints.size())};
     }
 }
 
@@ -48,10 +62,15 @@ rb::Routine HandAnimation::CircleLoop() {
 // keeps tapping its button when the window changes shape.
 rb::Routine HandAnimation::TapLoop() {
     for (;;) {
-        playing_ = rb::Tweens::sequence()
-                       .append(rb::Tweens::localMove(transform(), start_ + kTapLift, kTapSeconds))
-                       .append(rb::Tweens::localMove(transform(), start_, kTapSeconds));
-        playing_.linkTo(gameObject());
+        if (playing_.valid()) {
+            playing_.restart();
+        } else {
+            playing_ =
+                rb::Tweens::sequence()
+                    .append(rb::Tweens::localMove(transform(), start_ + kTapLift, kTapSeconds))
+                    .append(rb::Tweens::localMove(transform(), start_, kTapSeconds));
+            playing_.linkTo(gameObject());
+        }
         co_await rb::WaitPhysicsStep{};
         co_await rb::WaitSeconds{2 * kTapSeconds};
     }

@@ -29,6 +29,7 @@ private:
     rb::Routine TapLoop();
 
     rb::Sequence playing_;
-    rb::Vec3 start_;  // the tap's pressed position, in the parent's space
+    std::vector<rb::Vec3> built_;  // where the points were when playing_ was built
+    rb::Vec3 start_;               // the tap's pressed position, in the parent's space
     bool tapping_ = false;
 };

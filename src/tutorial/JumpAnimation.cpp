@@ -1,5 +1,6 @@
 #include "tutorial/JumpAnimation.h"
 
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tweens.h"
 
@@ -11,7 +12,9 @@ void JumpAnimation::onEnabled() {
 
 // Back at its base height, so that the next time it shows it bobs from there.
 void JumpAnimation::onDisabled() {
-    playing_.kill();
+    up_.kill();
+    down_.kill();
+    up_ = down_ = {};
     if (!started_) return;
     rb::Vec3 p = transform().position();
     p.y = y_;
@@ -21,11 +24,19 @@ void JumpAnimation::onDisabled() {
 
 rb::Routine JumpAnimation::Loop() {
     co_await rb::WaitSeconds{kFirstWait};
+    // Two hops, each made once and replayed: a steady loop allocates nothing.
+    const auto hop = [this](rb::Sequence& s, float to) {
+        if (s.valid()) {
+            s.restart();
+            return;
+        }
+        s = rb::Tweens::moveY(transform(), to, kHopSeconds).setEase(rb::Ease::Flash).play();
+        s.linkTo(gameObject());
+    };
     for (;;) {
-        playing_ =
-            rb::Tweens::moveY(transform(), y_ * kRise, kHopSeconds).setEase(rb::Ease::Flash).play();
+        hop(up_, y_ * kRise);
         co_await rb::WaitSeconds{kHopSeconds};
-        playing_ = rb::Tweens::moveY(transform(), y_, kHopSeconds).setEase(rb::Ease::Flash).play();
+        hop(down_, y_);
         co_await rb::WaitSeconds{kHopSeconds};
     }
 }

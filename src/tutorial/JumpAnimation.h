@@ -19,7 +19,8 @@ public:
 private:
     rb::Routine Loop();
 
-    rb::Sequence playing_;
+    rb::Sequence up_;
+    rb::Sequence down_;
     float y_ = 0;  // world height when enabled
     bool started_ = false;
 };

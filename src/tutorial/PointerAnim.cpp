@@ -27,6 +27,7 @@ void PointerAnim::onEnabled() {
 // Back where it started, so that the next time it shows it starts from there.
 void PointerAnim::onDisabled() {
     playing_.kill();
+    playing_ = {};
     if (started_) transform().setLocalPosition(start_);
     started_ = false;
 }
@@ -41,10 +42,15 @@ rb::Routine PointerAnim::Loop(bool alongX, bool outFirst) {
             .setEase(rb::Ease::Linear);
     };
     for (;;) {
-        playing_ = rb::Tweens::sequence()
-                       .append(to(outFirst ? out : home))
-                       .append(to(outFirst ? home : out));
-        playing_.linkTo(gameObject());
+        // One sequence, replayed each cycle: a steady loop allocates nothing.
+        if (playing_.valid()) {
+            playing_.restart();
+        } else {
+            playing_ = rb::Tweens::sequence()
+                           .append(to(outFirst ? out : home))
+                           .append(to(outFirst ? home : out));
+            playing_.linkTo(gameObject());
+        }
         co_await rb::WaitPhysicsStep{};
         co_await rb::WaitSeconds{2 * kMoveSeconds};
     }

@@ -108,16 +108,24 @@ void RoutineScheduler::resumeTimed(double gameTime) {
     waiting.swap(untilScratch_);
 }
 
-void RoutineScheduler::resumeAfterPhysicsStep() {
+// The waiting list trades places with its scratch list, so that both keep
+// their room and a routine that waits each cycle allocates nothing.
+void RoutineScheduler::resumeAll(std::vector<std::shared_ptr<RoutineState>>& waiting,
+                                 std::vector<std::shared_ptr<RoutineState>>& scratch) {
     std::vector<std::shared_ptr<RoutineState>> due;
-    due.swap(physicsStep_);
+    due.swap(scratch);
+    due.swap(waiting);
     for (auto& s : due) resume(s);
+    due.clear();
+    due.swap(scratch);
+}
+
+void RoutineScheduler::resumeAfterPhysicsStep() {
+    resumeAll(physicsStep_, physicsStepScratch_);
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-    std::vector<std::shared_ptr<RoutineState>> due;
-    due.swap(endOfFrame_);
-    for (auto& s : due) resume(s);
+    resumeAll(endOfFrame_, endOfFrameScratch_);
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {

@@ -114,6 +114,8 @@ private:
     std::shared_ptr<RoutineState> stateOf(std::coroutine_handle<> h) const;
     void resume(const std::shared_ptr<RoutineState>& s);
     void forget(const std::shared_ptr<RoutineState>& s);
+    void resumeAll(std::vector<std::shared_ptr<RoutineState>>& waiting,
+                   std::vector<std::shared_ptr<RoutineState>>& scratch);
 
     double gameTime_ = 0;
     unsigned long long seq_ = 0;
@@ -124,6 +126,8 @@ private:
     std::vector<Until> until_;
     std::vector<Timed> dueScratch_;
     std::vector<Until> untilScratch_;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrameScratch_;
+    std::vector<std::shared_ptr<RoutineState>> physicsStepScratch_;
 };
 
 }  // namespace rb

@@ -67,8 +67,12 @@ void SequenceState::advance(float dt) {
         if (steps_[i].start > elapsed_ + kEpsilon) break;
         if (!steps_[i].tween) {
             steps_[i].done = true;
-            const std::function<void()> fn = std::move(steps_[i].callback);
+            // Held outside the list while it runs (it may add steps), then put
+            // back for a restart.
+            std::function<void()> fn;
+            fn.swap(steps_[i].callback);
             if (fn) fn();
+            steps_[i].callback.swap(fn);
             if (killed_) return;
             continue;
         }
@@ -93,6 +97,15 @@ void SequenceState::advance(float dt) {
             fn();
         }
     }
+}
+
+void SequenceState::rewind() {
+    if (killed_) return;
+    for (Step& s : steps_) s.begun = s.done = false;
+    firstOpen_ = 0;
+    elapsed_ = 0;
+    finished_ = false;
+    holdUntilFrame_ = currentFrame();
 }
 
 // ---------------------------------------------------------------- the handle
@@ -145,6 +158,12 @@ Sequence& Sequence::onComplete(std::function<void()> fn) {
 Sequence& Sequence::linkTo(Object& owner) {
     if (state_) state_->linkTo(owner);
     return *this;
+}
+
+void Sequence::restart() {
+    if (!state_) return;
+    state_->rewind();
+    ensureRegistered(state_);
 }
 
 void Sequence::kill() {

@@ -34,6 +34,11 @@ public:
     // Kills the sequence, without running anything more, once `owner` is destroyed.
     Sequence& linkTo(Object& owner);
 
+    // Plays the same steps again from the start, from the next frame, as if
+    // just made: each tween starts from wherever its target is then, each
+    // callback runs again. A loop that restarts one sequence allocates nothing
+    // after its first cycle. Nothing once killed.
+    void restart();
     // Stops at once, leaving values where they are; nothing more runs.
     void kill();
     // Waiting to start or running; false once finished or killed.

@@ -20,6 +20,8 @@ public:
         linked_ = true;
     }
     void kill() { killed_ = true; }
+    // Back to the start of the timeline, waiting for the next frame.
+    void rewind();
 
     // Waits for the frame after the one it was made or resumed in.
     bool readyToRun(long long frame) const { return frame > holdUntilFrame_; }

@@ -115,6 +115,40 @@ TEST_F(TweenTest, StepsAppendedAfterTheEndPlayFromTheNextFrame) {
     EXPECT_EQ(completed, 3);
 }
 
+TEST_F(TweenTest, RestartPlaysTheSameStepsAgainFromWhereTargetsAre) {
+    Transform& t = object("Pointer").transform();
+    int called = 0;
+    Sequence seq = Tweens::sequence()
+                       .append(Tweens::moveX(t, 1, 0.2f).setEase(Ease::Linear))
+                       .appendCallback([&] { ++called; })
+                       .append(Tweens::moveX(t, 0, 0.2f).setEase(Ease::Linear));
+    frames(4);
+    EXPECT_EQ(t.position().x, 0);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(seq.isPlaying());
+
+    // Moved away meanwhile: the first move starts from there.
+    t.setPosition({3, 0, 0});
+    seq.restart();
+    EXPECT_TRUE(seq.isPlaying());
+    EXPECT_EQ(seq.elapsed(), 0);
+    frames(1);
+    EXPECT_NEAR(t.position().x, 2, 1e-5f);
+    // Restarted half way: back to the start, the callback runs again.
+    seq.restart();
+    frames(2);
+    EXPECT_NEAR(t.position().x, 1, 1e-5f);
+    frames(2);
+    EXPECT_EQ(t.position().x, 0);
+    EXPECT_EQ(called, 2);
+
+    seq.kill();
+    seq.restart();  // a killed sequence stays dead
+    frames(2);
+    EXPECT_FALSE(seq.isPlaying());
+    EXPECT_EQ(tweens.liveCount(), 0);
+}
+
 TEST_F(TweenTest, NothingStartsOrMovesWhilePaused) {
     Transform& t = object("Hand").transform();
     bool started = false;
