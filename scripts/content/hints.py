@@ -187,7 +187,7 @@ def level7_tutorial(archer_x, archer_head):
     hint1 = shot_button_hint(hand_tapping_from_left("Hand", rim(BALLOON_BUTTON, 115)),
                              "Press the balloon button")
     ax, ay = canvas(archer_x, archer_head)
-    y = ay + 90
+    y = ay + 120
     hint2 = group("Hint2", [
         caption("Caption", (ax, y + 150), "Aim a balloon at an enemy:\nit carries him away!"),
         # The left one pokes out in the second half of the cycle, towards p.x.
@@ -196,3 +196,16 @@ def level7_tutorial(archer_x, archer_head):
     hint3 = group("Hint3", [pointer("Pointer", (ax + 130 - 40, y), "Right", is_one=True)],
                   active=False)
     return tutorial("Level7", [hint1, hint2, hint3])
+
+
+def level18_tutorial(first_target, last_target):
+    """The help line. One hint, closed by the first arrow: follow the green
+    line; two arrows bob in turn over what it sets off first and last."""
+    fx, fy = canvas(*first_target)
+    lx, ly = canvas(*last_target)
+    hint1 = group("Hint1", [
+        caption("Caption", (960, 700), "Pull back and follow the green line"),
+        pointer("PointerFirst", (fx, fy + 30), "Down", is_one=True),
+        pointer("PointerLast", (lx, ly + 30), "Down", is_one=False),
+    ])
+    return tutorial("Level18", [hint1])
