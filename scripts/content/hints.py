@@ -29,9 +29,7 @@ BUTTON_RIM = 62
 # Where the tip of each hint picture lies (0..1 from the bottom left).
 HAND_DOWN = (156, 220)
 HAND_DOWN_TIP = (0.625, 0.06)
-HAND_DOWN_FLIPPED_TIP = (0.375, 0.06)
-HAND_DOWN_RIGHT = (220, 220)
-HAND_DOWN_RIGHT_TIP = (0.92, 0.08)
+HAND_DOWN_FLIPPED_TIP = (0.29, 0.06)
 ARROW = 100
 ARROW_TIPS = {"Down": (0.5, 0.08), "Left": (0.08, 0.5), "Right": (0.92, 0.5)}
 
@@ -72,16 +70,12 @@ def picture(name, pos, pic, size, tip, comps=()):
                            comp("Image", picture=pic, raycastTarget=False)] + list(comps))
 
 
-def hand_tapping(name, tip):
-    """A hand pressing a button from straight above, its thumb to the left;
-    its tip is on the rim."""
-    return picture(name, tip, "HintHandDownFlipped", HAND_DOWN, HAND_DOWN_FLIPPED_TIP,
-                   [comp("HandAnimation")])
-
-
-def hand_tapping_from_left(name, tip):
-    """A hand pressing a button from above and to the left."""
-    return picture(name, tip, "HintHand", HAND_DOWN_RIGHT, HAND_DOWN_RIGHT_TIP, [comp("HandAnimation")])
+def hand_tapping(name, tip, thumb_left=True):
+    """A hand pressing a button from straight above; its tip is on the rim.
+    The thumb's side is the narrow one, towards whatever stands nearest."""
+    pic, at = ("HintHandDownFlipped", HAND_DOWN_FLIPPED_TIP) if thumb_left else \
+        ("HintHandDown", HAND_DOWN_TIP)
+    return picture(name, tip, pic, HAND_DOWN, at, [comp("HandAnimation")])
 
 
 def hand_dragging(name, points, prefix):
@@ -171,7 +165,7 @@ def level3_tutorial(wall_x, wall_top):
     """The bomb. Hint 1: press the bomb button (a hand taps it from above,
     clear of the enemies standing over the button row). Hint 2: throw it
     over the wall along the green line; an arrow bobs over the wall."""
-    hint1 = shot_button_hint(hand_tapping("Hand", rim(BOMB_BUTTON, 60)), "Press the bomb button")
+    hint1 = shot_button_hint(hand_tapping("Hand", rim(BOMB_BUTTON, 50)), "Press the bomb button")
     wx, wy = canvas(wall_x, wall_top)
     hint2 = group("Hint2", [
         caption("Caption", (1200, 650), "Throw it over the wall:\nfollow the green line"),
@@ -181,10 +175,11 @@ def level3_tutorial(wall_x, wall_top):
 
 
 def level7_tutorial(archer_x, archer_head):
-    """The balloon. Hint 1: press the balloon button (a hand taps it from the
-    upper left). Hints 2 and 3: aim a balloon at an enemy, either way; two
+    """The balloon. Hint 1: press the balloon button (a hand taps it from
+    above, left of the enemy that stands right of the button row at 16:9 and
+    right of him on wide windows, where the row slides under him). Hints 2 and 3: aim a balloon at an enemy, either way; two
     arrows by the archer's head poke out towards the two sides together."""
-    hint1 = shot_button_hint(hand_tapping_from_left("Hand", rim(BALLOON_BUTTON, 115)),
+    hint1 = shot_button_hint(hand_tapping("Hand", rim(BALLOON_BUTTON, 109), thumb_left=False),
                              "Press the balloon button")
     ax, ay = canvas(archer_x, archer_head)
     y = ay + 120

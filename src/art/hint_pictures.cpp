@@ -98,13 +98,10 @@ Image arrow(int size, float degrees) {
 }  // namespace
 
 void registerHintPictures(PictureLibrary& lib) {
-    // 220 x 220, pointing down and to the right: fingertip at (0.92, 0.08)
-    // from the bottom left.
-    addUi(lib, "HintHand", hand(220, 220, {{202, 202}, 135, 1.23f}));
     // 156 x 220, pointing down: fingertip at (0.625, 0.06) from the bottom
-    // left, the thumb to the right; flipped, at (0.375, 0.06), the thumb to the left.
+    // left, the thumb to the right; flipped, at (0.29, 0.06), the thumb to the left.
     addUi(lib, "HintHandDown", hand(156, 220, {{97.5f, 207}, 180, 1.36f}));
-    addUi(lib, "HintHandDownFlipped", hand(156, 220, {{58.5f, 207}, 180, 1.36f, true}));
+    addUi(lib, "HintHandDownFlipped", hand(156, 220, {{45, 207}, 180, 1.36f, true}));
     // 100 x 100 each, tip at the middle of the edge they point at.
     addUi(lib, "HintArrowDown", arrow(100, 0));
     addUi(lib, "HintArrowLeft", arrow(100, 90));
