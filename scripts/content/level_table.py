@@ -21,7 +21,7 @@ SPECIAL = {
     6: row(4, "act 1"),
     7: row(1, "balloon tutorial", balloons=2, three_star=1),
     10: row(1, "act 1 finale: one shot of each kind", balloons=1, bombs=1, three_star=1),
-    18: row(3, "help line"),
+    18: row(2, "act 2 help line: a TNT chain into a bunker"),
     # Act 2 (scripts/content/act2.py): as many shots as the plan needs, at most one to spare.
     11: row(3, "act 2: a rope to cut"),
     12: row(2, "act 2: TNT over a fence"),
