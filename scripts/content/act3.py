@@ -430,9 +430,10 @@ def level29():
         slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 2.6),
         column("Stone_BunkerBack", 14, GROUND_TOP, roof),
         gate("Stone_Gate", gate_x, GROUND_TOP, roof),
-        tnt("TNT", 8.3, GROUND_TOP, mass=3),
-        enemy("Enemy1", 10.1, GROUND_TOP),
-        enemy("Enemy2", 11.4, GROUND_TOP),
+        # Beyond a bomb's reach from the gate's foot.
+        tnt("TNT", 9.6, GROUND_TOP, mass=3),
+        enemy("Enemy1", 11.3, GROUND_TOP),
+        enemy("Enemy2", 12.6, GROUND_TOP),
     ])
 
 
