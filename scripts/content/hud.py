@@ -112,9 +112,9 @@ def four_star_offer(panel_path):
                [obj("Unearned", (0, 0), image("StarEmpty", 135, 135,
                                                color=[0.35, 0.3, 0.4, 0.45]))])
     face = obj("Face", (0, 0), [rect(300, 130)], [
-        obj("Video", (-84, 8), image("IconVideo", 84, 84)),
-        text("Plus", (10, 6), "+1", size=52, w=90, h=70, color=WHITE, outline=3),
-        obj("Star", (86, 8), image("StarFull", 84, 84)),
+        obj("Video", (-62, 4), image("IconVideo", 80, 80)),
+        text("Plus", (22, 2), "+1", size=52, w=90, h=70, color=WHITE, outline=3),
+        obj("Star", (96, 4), image("StarFull", 80, 80)),
     ])
     # A scroll view with nothing to scroll: it keeps the bow and the sweeping
     # light inside the button. Child 1 is the bow, child 2 the light.
@@ -123,7 +123,7 @@ def four_star_offer(panel_path):
         comp("Button", onClick=[], clickSound="ClickSound"),
         comp("ScrollView", inertia=False)], [
         face,
-        obj("Bow", (-104, 36), image("GiftBow", 92, 64), rot=[0, 0, 18]),
+        obj("Bow", (-118, 40), image("GiftBow", 70, 48), rot=[0, 0, 18]),
         obj("Light", (0, 100), image("Shine", 420, 70), rot=[0, 0, -8]),
     ])
     caption = text("Caption", (0, -135), "Watch an ad", size=38, w=320, h=56, color=WHITE,

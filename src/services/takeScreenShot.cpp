@@ -17,17 +17,22 @@ std::string takeScreenShot::fileName(const std::string& productName, const std::
 }
 
 // One tool for the whole run: the main menu loaded again brings another
-// copy, which leaves, or one G press would save a file per visit.
-void takeScreenShot::onFirstFrame() {
+// copy, which leaves before it does anything (with its object's push
+// handlers), or one G press would save a file per visit.
+void takeScreenShot::onCreated() {
     rb::Runtime& rt = rb::runtime();
     std::vector<takeScreenShot*> tools;
     rt.findObjectsOfType(tools);
     for (takeScreenShot* other : tools)
         if (other != this && other->gameObject().scene() == &rt.persistentScene()) {
+            gameObject().setActive(false);
             rt.destroy(gameObject());
             return;
         }
-    rt.keepAcrossLoads(gameObject());
+}
+
+void takeScreenShot::onFirstFrame() {
+    rb::runtime().keepAcrossLoads(gameObject());
 }
 
 void takeScreenShot::onUpdate() {

@@ -10,6 +10,7 @@ class takeScreenShot : public rb::Behaviour {
 public:
     const char* typeName() const override { return "takeScreenShot"; }
     void reflect(rb::Fields& f) override;
+    void onCreated() override;
     void onFirstFrame() override;
     void onUpdate() override;
 
