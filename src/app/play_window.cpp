@@ -73,8 +73,9 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     options.screenWidth = size.width;
     options.screenHeight = size.height;
     GameHost host(options);
-    // A player is there to close the ads.
+    // A player is there to close the ads, and the SDK's answers come as they come.
     host.ads().settings().playerCloses = true;
+    host.ads().settings().settleEachFrame = false;
     Runtime& rt = host.runtime();
     host.render().drawingEnabled = true;
     SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());

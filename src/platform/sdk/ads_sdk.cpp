@@ -204,7 +204,7 @@ void AdsSdk::advance(std::int64_t nowMs) {
         }
         if (s.closeMs >= 0 && now_ >= s.closeMs) showing_.reset();
     }
-    thread_.advance(now_);
+    thread_.advance(now_, settings_.settleEachFrame);
 }
 
 }  // namespace rb

@@ -34,6 +34,9 @@ struct AdsSettings {
     double closeSeconds = 0.5;  // a shown ad closes by itself after this
     bool playerCloses = false;  // instead, a player closes it
     double rewardSeconds = 5;   // a watched rewarded video's countdown
+    // Each frame waits for the callbacks due by then, so a run repeats
+    // exactly; the window lets them come as they come.
+    bool settleEachFrame = true;
 };
 
 class AdsSdk {
@@ -87,7 +90,7 @@ public:
     // ---- the simulation
     void script(Outcome next);
     // Moves the SDK's time on, once a frame: a shown ad earns and closes when
-    // due, and every callback due by now has been delivered on return.
+    // due, and (settling) every callback due by now has been delivered on return.
     void advance(std::int64_t nowMs);
     const Showing* showing() const { return showing_ ? &*showing_ : nullptr; }
     // Seconds left of a watched rewarded video's countdown.

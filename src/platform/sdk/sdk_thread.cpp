@@ -23,11 +23,11 @@ void SdkThread::post(std::int64_t dueMs, Job job) {
     wake_.notify_all();
 }
 
-void SdkThread::advance(std::int64_t nowMs) {
+void SdkThread::advance(std::int64_t nowMs, bool settle) {
     std::unique_lock lock(mutex_);
     horizon_ = std::max(horizon_, nowMs);
     wake_.notify_all();
-    idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
+    if (settle) idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
 }
 
 int SdkThread::nextDue() const {

@@ -1,9 +1,9 @@
 #pragma once
 // The simulated SDKs' own thread. Work is posted with the wall-clock time it
-// is due; once a frame the main thread moves the time on, and advance()
-// returns when the thread has run every job due by then. So the work really
-// happens on another thread, as a phone SDK's does, and a run still comes
-// out the same every time.
+// is due; once a frame the main thread moves the time on, and the thread runs
+// every job due by then. Headless runs wait for it (advance with settle), so
+// the work really happens on another thread, as a phone SDK's does, and a run
+// still comes out the same every time; the window lets it run alongside.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -27,8 +27,9 @@ public:
     // From any thread, jobs included.
     void post(std::int64_t dueMs, Job job);
     // Runs, on the SDK thread, every job due by nowMs (in due order, then in
-    // the order posted), including those they post, and waits for them.
-    void advance(std::int64_t nowMs);
+    // the order posted), including those they post; with settle, returns once
+    // they have run.
+    void advance(std::int64_t nowMs, bool settle = true);
     bool onThisThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
