@@ -124,16 +124,14 @@ def four_star_offer(panel_path):
         comp("ScrollView", inertia=False)], [
         face,
         obj("Bow", (-118, 40), image("GiftBow", 70, 48), rot=[0, 0, 18]),
-        obj("Light", (0, 100), image("Shine", 420, 70), rot=[0, 0, -8]),
+        obj("Light", (0, 100), image("Shine", 300, 70)),
     ])
-    caption = text("Caption", (0, -135), "Watch an ad", size=38, w=320, h=56, color=WHITE,
-                   outline=3)
     return obj("FourStars", (600, 20), [rect(320, 420),
         comp("FourStarsADS", _rewardedADS=ref("Ads", "RewardedADS"), _ADSObject=path +
              "/RewardedGifADS", _standartStars=[
                  ref(panel_path + "/Stars/Star%d" % i, "Image") for i in (1, 2, 3)],
              _star=ref(path + "/Star4", "Image"), _activeStar="StarFull")],
-               [star, button, caption])
+               [star, button])
 
 
 def win_screen():

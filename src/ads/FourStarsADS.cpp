@@ -93,9 +93,11 @@ rb::Async FourStarsADS::RewardedGifADS() {
     RewardedADS* ads = _rewardedADS.get();
     if (!ads) co_return;
     const rb::Ref<FourStarsADS> self(this);
-    co_await ads->ShowReward(RewardedADS::RewardGif::FourStars, [self](bool isAdd) {
+    // Started before it is awaited (see RewardedADS::ShowReward).
+    const rb::Async shown = ads->ShowReward(RewardedADS::RewardGif::FourStars, [self](bool isAdd) {
         if (FourStarsADS* me = self.get()) me->AddFourStar(isAdd);
     });
+    co_await shown;
 }
 
 void FourStarsADS::AddFourStar(bool isAdd) {

@@ -38,9 +38,12 @@ void RewardedADS::onFirstFrame() {
     });
 }
 
+// Each step is started as a statement of its own and then awaited: GCC 12
+// destroys the arguments of a coroutine called inside a co_await twice.
 rb::Async RewardedADS::ShowReward(RewardGif rewardGif, std::function<void(bool)> action) {
     co_await LoadRewardedAd();
-    co_await ShowRewardedAd(rewardGif, std::move(action));
+    const rb::Async shown = ShowRewardedAd(rewardGif, std::move(action));
+    co_await shown;
 }
 
 rb::Async RewardedADS::LoadRewardedAd() {

@@ -45,7 +45,7 @@ Image shine() {
     Painter p(img);
     p.fill(rect(0, 0, 420, 90), Paint::linear({0, 0}, {0, 90},
                                               {{0, withAlpha(kWhite, 0)},
-                                               {0.5f, withAlpha(kWhite, 0.55f)},
+                                               {0.5f, withAlpha(kWhite, 0.7f)},
                                                {1, withAlpha(kWhite, 0)}}));
     return img;
 }

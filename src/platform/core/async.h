@@ -9,7 +9,10 @@
 //         ...
 //     }
 //
-// Calling the step starts it at once. A step that is a member of a component
+// Calling the step starts it at once. Start a step that takes arguments as a
+// statement of its own and await the result (`const Async s = step(f);
+// co_await s;`): GCC 12 destroys the non-trivial temporaries of a co_await
+// operand twice. A step that is a member of a component
 // keeps that component (and its object) in memory until it finishes, so it
 // never touches freed memory; once destroyed they read as missing through any
 // Ref and changing them has no visible effect.

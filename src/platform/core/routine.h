@@ -72,6 +72,8 @@ struct WaitPhysicsStep {
     void await_resume() const noexcept {}
 };
 // Waits until the condition holds, tested once a frame with the timed routines.
+// Await a named one (`WaitUntil w{...}; co_await w;`): GCC 12 destroys a
+// temporary's condition twice.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }

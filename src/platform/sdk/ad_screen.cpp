@@ -93,7 +93,9 @@ bool AdScreen::take(const InputEvent& e, Vec2 screen) {
     }
     switch (e.kind) {
         case K::Key:
-            if (e.key == "Escape") sdk_.closeShown();
+            // The back key closes the ad; other keys (a screenshot) go on.
+            if (e.key != "Escape") return false;
+            sdk_.closeShown();
             return true;
         case K::PointerDown:
         case K::TouchDown:
@@ -160,13 +162,18 @@ void AdScreen::drawFullScreen(DrawList& list, const Layout& l) const {
     text(list, body, "A test ad of the simulated ads SDK", 44 * s, kInk);
     const Rect unit{body.x, body.y + 80 * s, body.w, 50 * s};
     text(list, unit, "ad unit " + shown.ad->unitId(), 30 * s, kMuted);
+    // Where an advertiser's picture would be.
+    const Rect creative{body.x + 60 * s, unit.y + 66 * s, body.w - 120 * s, 120 * s};
+    quad(list, creative, rewarded ? Color{1, 0.93f, 0.82f, 1} : Color{0.87f, 0.92f, 1, 1});
+    text(list, creative, "Your game could be here", 40 * s, rewarded ? kRewarded : kInterstitial);
     if (!rewarded) {
         text(list, {body.x, l.bar.y - 20 * s, body.w, 60 * s}, "Close the ad to go on", 36 * s,
              kMuted);
         return;
     }
     // The countdown to the reward.
-    const double total = std::max(0.001, sdk_.settings().rewardSeconds);
+    const double total =
+        std::max(0.001, static_cast<double>(shown.earnMs - shown.shownMs) / 1000.0);
     const double left = sdk_.countdownSeconds();
     const float done = shown.earned || shown.earnMs < 0
                            ? 1.0f

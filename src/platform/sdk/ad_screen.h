@@ -2,8 +2,9 @@
 // The ads SDK's placeholder ads in the window: a banner strip along the
 // bottom edge, and full-screen interstitial and rewarded ads over everything
 // with a close button (a rewarded video counts down to its reward first;
-// closing it sooner earns nothing). A shown full-screen ad takes every press
-// and key, as it would on a phone; a banner takes the presses on itself.
+// closing it sooner earns nothing). A shown full-screen ad takes every press,
+// as it would on a phone, and the back key (Escape), which closes it; a
+// banner takes the presses on itself.
 //
 // It also moves the SDK's time on at the start of each frame, after input,
 // so callbacks due by then reach the main thread in this frame.
