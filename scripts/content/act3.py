@@ -32,9 +32,9 @@ BALL_MASS = 30
 BALL = 1.2  # across
 
 
-def ball(name, x, surface, mass=BALL_MASS):
+def ball(name, x, surface, mass=BALL_MASS, spin_damping=0.2):
     return obj(name, (x, surface + BALL / 2), [sprite("Ball", 9, size=(BALL, BALL)),
-                                                body(mass, angular=0.2),
+                                                body(mass, angular=spin_damping),
                                                 circle(BALL / 2, friction=0.6)])
 
 
@@ -336,7 +336,9 @@ def level26():
     gate_x = 3.5
     under = corner - 1.3
     return level([
-        ball("Ball", -9.5, GROUND_TOP),
+        # It must not spin: a spinning ball winds its balloon's string round
+        # itself and rolls along the ground to the button.
+        ball("Ball", -9.5, GROUND_TOP, spin_damping=5.0),
         sloped("Stone_Slope", -12.5, low, corner, high, friction=0.0),
         block("Stone_Corner", corner, corner + 0.6, high - 2.6, high + 0.7),
         button("Button", under, GROUND_TOP, "Stone_Gate",
