@@ -6,21 +6,21 @@ y -6.4) kept clear.
 What the act asks, in order: lift a ball into a button on a ceiling (21);
 lift the lookout into the button that drops spikes on the others, and keep
 the arrow for him (22); lift the right one of two, away from the spikes
-that pop balloons (23); carry TNT up beside a room (24); lift the ally off
-the trapdoor before pressing its button (25); drop a lifted ball onto a
-button by popping its balloon (26); send a guard spike away before lifting
-into the button it guards (27); lob a balloon over an ally so that the
-enemy slides up a roof into spikes, before the arrow (28); blow a ball onto
-a button with a bomb of the right strength (29); all of it in its order,
-with no spare balloon (30). Each button is wired to what it moves by a
+that pop balloons (23); carry TNT up beside a room (24); lob a balloon over
+an ally so that the enemy slides up a roof into spikes, before the arrow
+(25); blow a ball onto a button with a bomb of the right strength (26);
+lift the ally off the trapdoor before pressing its button (27); drop a
+lifted ball onto a button by popping its balloon (28); send a guard spike
+away before lifting into the button it guards (29); all of it in its
+order, with no spare balloon (30). The later ones take three shots in
+their order. Each button is wired to what it moves by a
 dotted cable of its own colour.
 """
 import math
 
 from kit import *
-from levels import (ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal,
-                    pedestal_under_archer, platform, wall)
-from mechanisms import BUTTON, SPIKE_BALL
+from levels import ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally
+from mechanisms import BUTTON
 from world import sprite, body, box, circle
 
 ACT = 3
@@ -85,27 +85,13 @@ def cable(name, points, color=CABLE):
         for i, p in enumerate(dots)])
 
 
-def slide_marks(name, start, end, color=CABLE):
-    """Chevrons along the way a button will slide something."""
-    (x0, y0), (x1, y1) = start, end
-    d = math.hypot(x1 - x0, y1 - y0)
-    angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-    n = max(1, int(d / 1.2))
-    return obj(name, (0, 0), [], [
-        obj("m%d" % i, (x0 + (x1 - x0) * (i + 0.5) / n, y0 + (y1 - y0) * (i + 0.5) / n),
-            [sprite("AimArrow", -19, size=(0.6, 0.6), color=color[:3] + [0.55])], rot=angle)
-        for i in range(n)])
-
-
 def spike(name, x, y):
     """A spike ball held where it is (kinematic), or slid by a button."""
     return inst("SpikeBall", name, (x, y))
 
 
-def level(objects, archer=(ARCHER_X, GROUND_TOP), pedestal_top=None):
-    pre = [pedestal_under_archer(pedestal_top)] if pedestal_top is not None else []
-    top = pedestal_top if pedestal_top is not None else archer[1]
-    return base(ACT, archer_on(archer[0], top), pre + objects)
+def level(objects, archer=(ARCHER_X, GROUND_TOP)):
+    return base(ACT, archer_on(*archer), objects)
 
 
 def rail(name, start, end, color=(0.28, 0.24, 0.22, 0.9)):
@@ -120,6 +106,83 @@ def rail(name, start, end, color=(0.28, 0.24, 0.22, 0.9)):
 
 
 HEAD = GROUND_TOP + 2.62  # the height of a standing stickman's head
+
+
+def spike_rack(name, x, y, xs, drop):
+    """Spike balls on short chains from a beam, that a button lowers by
+    `drop` onto whoever stands under them (xs: their places, from x)."""
+    beam = obj("Beam", (0, 0.9), [sprite(None, 3, size=(max(xs) - min(xs) + 1.6, 0.3),
+                                         color=[0.3, 0.26, 0.24, 1])])
+    kids = [beam]
+    for i, dx in enumerate(xs):
+        kids.append(obj("Chain%d" % i, (dx, 0.45), [sprite(None, 2, size=(0.12, 0.9),
+                                                           color=[0.3, 0.26, 0.24, 1])]))
+        ball_ = spike("SpikeBall%d" % i, dx, 0)
+        kids.append(ball_)
+    marks = [obj("Mark%d" % i, (dx, -1.3), [sprite("AimArrow", 2, size=(0.6, 0.6),
+                                                  color=CABLE[:3] + [0.6])], rot=-90)
+             for i, dx in enumerate(xs)]
+    return obj(name, (x, y), [], kids), obj(name + "Marks", (x, y), [], marks)
+
+
+def tnt(name, x, surface, mass=BALL_MASS, damping=0.0):
+    # As heavy as the ball, so that a balloon lifts it slowly.
+    return inst("TNT", name, (x, surface + 0.75), sets={"Rigidbody2D.mass": mass,
+                                                         "Rigidbody2D.linearDamping": damping})
+
+
+def sloped(name, x0, y0, x1, y1, h=0.7, template="Stone", friction=None):
+    """A slab whose underside runs from (x0, y0) to (x1, y1). Without
+    friction, a balloon under it slides up to its high end."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    a = math.atan2(y1 - y0, x1 - x0)
+    cx, cy = (x0 + x1) / 2 - math.sin(a) * h / 2, (y0 + y1) / 2 + math.cos(a) * h / 2
+    sets = {"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]}
+    if friction is not None:
+        sets["BoxCollider2D.friction"] = friction
+    return inst(template, name, (cx, cy), rot=math.degrees(a), sets=sets)
+
+
+def block(name, x0, x1, bottom, top, template="Stone"):
+    """A block of stone from x0 to x1 and from `bottom` to `top`."""
+    return inst(template, name, ((x0 + x1) / 2, (bottom + top) / 2), sets={
+        "SpriteRenderer.size": [x1 - x0, top - bottom], "BoxCollider2D.size": [x1 - x0, top - bottom]})
+
+
+def floor_spikes(prefix, xs, surface):
+    return [spike("%s%d" % (prefix, i), x, surface + 0.62) for i, x in enumerate(xs)]
+
+
+def roof_with_lips(name, x0, x1, bottom, h=0.8, lip=1.2):
+    """A roof with a short lip hanging at each end: a balloon that rises
+    under it stays under it."""
+    return [slab(name, x0, x1, bottom, h),
+            block(name + "LipL", x0, x0 + 0.4, bottom - lip, bottom),
+            block(name + "LipR", x1 - 0.4, x1, bottom - lip, bottom)]
+
+
+def ramp(name, x0, y0, x1, y1, h=0.4, template="Stone"):
+    """A slab whose top runs from (x0, y0) to (x1, y1)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    a = math.atan2(y1 - y0, x1 - x0)
+    cx, cy = (x0 + x1) / 2 + math.sin(a) * h / 2, (y0 + y1) / 2 - math.cos(a) * h / 2
+    return inst(template, name, (cx, cy), rot=math.degrees(a),
+                sets={"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]})
+
+
+def funnel(name, x, surface, width=2.0, rise=0.6):
+    """Two ramps either side of a floor button, so that a ball dropped near
+    it rolls onto it."""
+    half = BUTTON[0] / 2 + 0.05
+    return [ramp(name + "L", x - half - width, surface + rise, x - half, surface + 0.05),
+            ramp(name + "R", x + half, surface + 0.05, x + half + width, surface + rise)]
+
+
+def hung_spike(name, x, top, y):
+    """A spike ball on a rope from a hook at (x, top), held still at height y."""
+    return inst("SpikeSwing", name, (x, top), sets={
+        "Pivot:TrignometricRotation.AngleLimit": [0, 0, 0],
+        "Pivot/SpikeBall:Transform.localPosition": [0, y - top, 0]})
 
 
 # ---------------------------------------------------------------- the levels
@@ -142,42 +205,6 @@ def level21():
         gate("Stone_Gate", gate_x, GROUND_TOP, roof),
         enemy("Enemy", 9, GROUND_TOP),
     ])
-
-
-# The level table's rows of this act (level_table.py writes them).
-ROWS = {
-    21: dict(arrows=1, balloons=2, info="act 3: a balloon lifts a ball into a button"),
-    22: dict(arrows=1, balloons=2, info="act 3: a button sends a spike ball along its track"),
-    23: dict(arrows=1, balloons=2, info="act 3: lift the one in the way"),
-    24: dict(arrows=1, balloons=2, info="act 3: TNT on a balloon"),
-    25: dict(arrows=1, balloons=3, info="act 3: lift the ally off the trapdoor"),
-    26: dict(arrows=2, balloons=1, info="act 3: pop the balloon over the button"),
-    27: dict(arrows=1, balloons=2, info="act 3: send the guard away first"),
-    28: dict(arrows=1, balloons=2, info="act 3: up the slope into the spikes"),
-    29: dict(arrows=1, bombs=1, info="act 3: the bomb pushes the ball down the chute"),
-    30: dict(arrows=1, balloons=3, info="act 3 finale: guard, ally, trapdoor in order"),
-}
-
-
-def spike_rack(name, x, y, xs, drop):
-    """Spike balls on short chains from a beam, that a button lowers by
-    `drop` onto whoever stands under them (xs: their places, from x)."""
-    beam = obj("Beam", (0, 0.9), [sprite(None, 3, size=(max(xs) - min(xs) + 1.6, 0.3),
-                                         color=[0.3, 0.26, 0.24, 1])])
-    kids = [beam]
-    for i, dx in enumerate(xs):
-        kids.append(obj("Chain%d" % i, (dx, 0.45), [sprite(None, 2, size=(0.12, 0.9),
-                                                           color=[0.3, 0.26, 0.24, 1])]))
-        ball_ = spike_ball_at("SpikeBall%d" % i, dx, 0)
-        kids.append(ball_)
-    marks = [obj("Mark%d" % i, (dx, -1.3), [sprite("AimArrow", 2, size=(0.6, 0.6),
-                                                  color=CABLE[:3] + [0.6])], rot=-90)
-             for i, dx in enumerate(xs)]
-    return obj(name, (x, y), [], kids), obj(name + "Marks", (x, y), [], marks)
-
-
-def spike_ball_at(name, x, y):
-    return inst("SpikeBall", name, (x, y))
 
 
 def level22():
@@ -219,24 +246,6 @@ def level23():
     ])
 
 
-def tnt(name, x, surface, mass=BALL_MASS, damping=0.0):
-    # As heavy as the ball, so that a balloon lifts it slowly.
-    return inst("TNT", name, (x, surface + 0.75), sets={"Rigidbody2D.mass": mass,
-                                                         "Rigidbody2D.linearDamping": damping})
-
-
-def sloped(name, x0, y0, x1, y1, h=0.7, template="Stone", friction=None):
-    """A slab whose underside runs from (x0, y0) to (x1, y1). Without
-    friction, a balloon under it slides up to its high end."""
-    length = math.hypot(x1 - x0, y1 - y0)
-    a = math.atan2(y1 - y0, x1 - x0)
-    cx, cy = (x0 + x1) / 2 - math.sin(a) * h / 2, (y0 + y1) / 2 + math.cos(a) * h / 2
-    sets = {"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]}
-    if friction is not None:
-        sets["BoxCollider2D.friction"] = friction
-    return inst(template, name, (cx, cy), rot=math.degrees(a), sets=sets)
-
-
 def level24():
     # TNT on a balloon. Two enemies shelter in a stone room on a high ledge,
     # by a crate of TNT that no arrow reaches. Another crate lies on the
@@ -262,25 +271,58 @@ def level24():
     ])
 
 
-def block(name, x0, x1, bottom, top, template="Stone"):
-    """A block of stone from x0 to x1 and from `bottom` to `top`."""
-    return inst(template, name, ((x0 + x1) / 2, (bottom + top) / 2), sets={
-        "SpriteRenderer.size": [x1 - x0, top - bottom], "BoxCollider2D.size": [x1 - x0, top - bottom]})
-
-
-def floor_spikes(prefix, xs, surface):
-    return [spike("%s%d" % (prefix, i), x, surface + 0.62) for i, x in enumerate(xs)]
-
-
-def roof_with_lips(name, x0, x1, bottom, h=0.8, lip=1.2):
-    """A roof with a short lip hanging at each end: a balloon that rises
-    under it stays under it."""
-    return [slab(name, x0, x1, bottom, h),
-            block(name + "LipL", x0, x0 + 0.4, bottom - lip, bottom),
-            block(name + "LipR", x1 - 0.4, x1, bottom - lip, bottom)]
-
-
 def level25():
+    # Up the slope into the spikes. Two enemies and an ally stand under a
+    # long roof that rises to the right, where a spike ball hangs. A balloon
+    # under the roof slides up it and drags what it carries into the spikes.
+    # The near enemy an arrow can reach; the far one hides behind the ally,
+    # and only a balloon lobbed over the ally's head takes him up the roof.
+    x0, y0 = -3.0, 0.2
+    x1 = 11.5
+    slope = math.radians(20)
+    y1 = y0 + (x1 - x0) * math.tan(slope)
+    spike_x = 10.0
+    under = y0 + (spike_x - x0) * math.tan(slope) - 0.05
+    return level([
+        sloped("WoodPlatform_Roof", x0, y0, x1, y1, h=0.5, template="WoodPlatform", friction=0.0),
+        hung_spike("SpikeBall", spike_x, under, under - 3.4),
+        enemy("Enemy1", 0.0, GROUND_TOP),
+        ally("Ally", 3.0, GROUND_TOP),
+        enemy("Enemy2", 7.6, GROUND_TOP),
+    ], archer=(-9.0, GROUND_TOP))
+
+
+def level26():
+    # The bomb's push. The gate's button lies on the ground between two
+    # ramps; a ball rests on a shelf above it. A bomb that lands behind the
+    # ball blows it off the shelf against the stone beyond, and it drops on
+    # the button; one that lands in front blows it the other way. Behind
+    # the gate, a crate of TNT for the arrow, under everything.
+    shelf = -1.5
+    edge = 1.5
+    under = edge + 1.2  # the button's middle
+    roof = -2.2
+    gate_x = 5.5
+    return level([
+        slab("Stone_Shelf", -3.5, edge, shelf - 0.8),
+        ball("Ball", edge - 0.8, shelf, mass=12),
+        block("Stone_Stop", under + 1.1, under + 1.7, -3.2, 0.6),
+        button("Button", under, GROUND_TOP, "Stone_Gate",
+               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
+        *funnel("Stone_Funnel", under, GROUND_TOP, width=1.2, rise=0.5),
+        cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
+        # Thick, so that no bomb on it reaches them.
+        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 2.6),
+        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        # Beyond a bomb's reach from the gate's foot.
+        tnt("TNT", 9.6, GROUND_TOP, mass=3),
+        enemy("Enemy1", 11.3, GROUND_TOP),
+        enemy("Enemy2", 12.6, GROUND_TOP),
+    ])
+
+
+def level27():
     # The trapdoor. Two enemies stand on a stone bridge over a bed of spike
     # balls, an ally in front of them, in the way of every arrow. The button
     # that drops the bridge hangs over a ball: pressed now, it drops the ally
@@ -308,24 +350,7 @@ def level25():
     ])
 
 
-def ramp(name, x0, y0, x1, y1, h=0.4, template="Stone"):
-    """A slab whose top runs from (x0, y0) to (x1, y1)."""
-    length = math.hypot(x1 - x0, y1 - y0)
-    a = math.atan2(y1 - y0, x1 - x0)
-    cx, cy = (x0 + x1) / 2 + math.sin(a) * h / 2, (y0 + y1) / 2 - math.cos(a) * h / 2
-    return inst(template, name, (cx, cy), rot=math.degrees(a),
-                sets={"SpriteRenderer.size": [length, h], "BoxCollider2D.size": [length, h]})
-
-
-def funnel(name, x, surface, width=2.0, rise=0.6):
-    """Two ramps either side of a floor button, so that a ball dropped near
-    it rolls onto it."""
-    half = BUTTON[0] / 2 + 0.05
-    return [ramp(name + "L", x - half - width, surface + rise, x - half, surface + 0.05),
-            ramp(name + "R", x + half, surface + 0.05, x + half + width, surface + rise)]
-
-
-def level26():
+def level28():
     # Pop it where it counts. The enemy waits behind a gate; its button is
     # on the floor. A ball lies far from it, under a sloping ceiling: lifted,
     # it rides up the slope and stops over the button. Then an arrow through
@@ -352,7 +377,7 @@ def level26():
     ])
 
 
-def level27():
+def level29():
     # The guard. The gate's button hangs over a ball, but a spike ball
     # guards it: a balloon rising there pops. A second button, over a
     # lookout, sends the guard along its rail, and the lookout lifted into
@@ -378,64 +403,6 @@ def level27():
         column("Stone_BunkerBack", 14, GROUND_TOP, roof),
         gate("Stone_Gate", gate_x, GROUND_TOP, roof),
         enemy("Enemy", 9, GROUND_TOP),
-    ])
-
-
-def hung_spike(name, x, top, y):
-    """A spike ball on a rope from a hook at (x, top), held still at height y."""
-    return inst("SpikeSwing", name, (x, top), sets={
-        "Pivot:TrignometricRotation.AngleLimit": [0, 0, 0],
-        "Pivot/SpikeBall:Transform.localPosition": [0, y - top, 0]})
-
-
-def level28():
-    # Up the slope into the spikes. Two enemies and an ally stand under a
-    # long roof that rises to the right, where a spike ball hangs. A balloon
-    # under the roof slides up it and drags what it carries into the spikes.
-    # The near enemy an arrow can reach; the far one hides behind the ally,
-    # and only a balloon lobbed over the ally's head takes him up the roof.
-    x0, y0 = -3.0, 0.2
-    x1 = 11.5
-    slope = math.radians(20)
-    y1 = y0 + (x1 - x0) * math.tan(slope)
-    spike_x = 10.0
-    under = y0 + (spike_x - x0) * math.tan(slope) - 0.05
-    return level([
-        sloped("WoodPlatform_Roof", x0, y0, x1, y1, h=0.5, template="WoodPlatform", friction=0.0),
-        hung_spike("SpikeBall", spike_x, under, under - 3.4),
-        enemy("Enemy1", 0.0, GROUND_TOP),
-        ally("Ally", 3.0, GROUND_TOP),
-        enemy("Enemy2", 7.6, GROUND_TOP),
-    ], archer=(-9.0, GROUND_TOP))
-
-
-def level29():
-    # The bomb's push. The gate's button lies on the ground between two
-    # ramps; a ball rests on a shelf above it. A bomb that lands behind the
-    # ball blows it off the shelf against the stone beyond, and it drops on
-    # the button; one that lands in front blows it the other way. Behind
-    # the gate, a crate of TNT for the arrow, under everything.
-    shelf = -1.5
-    edge = 1.5
-    under = edge + 1.2  # the button's middle
-    roof = -2.2
-    gate_x = 5.5
-    return level([
-        slab("Stone_Shelf", -3.5, edge, shelf - 0.8),
-        ball("Ball", edge - 0.8, shelf, mass=12),
-        block("Stone_Stop", under + 1.1, under + 1.7, -3.2, 0.6),
-        button("Button", under, GROUND_TOP, "Stone_Gate",
-               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
-        *funnel("Stone_Funnel", under, GROUND_TOP, width=1.2, rise=0.5),
-        cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
-        # Thick, so that no bomb on it reaches them.
-        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 2.6),
-        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
-        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
-        # Beyond a bomb's reach from the gate's foot.
-        tnt("TNT", 9.6, GROUND_TOP, mass=3),
-        enemy("Enemy1", 11.3, GROUND_TOP),
-        enemy("Enemy2", 12.6, GROUND_TOP),
     ])
 
 
@@ -477,10 +444,26 @@ def level30():
     ])
 
 
+# The level table's rows of this act (level_table.py writes them).
+
+
+ROWS = {
+    21: dict(arrows=1, balloons=2, info="act 3: a balloon lifts a ball into a button"),
+    22: dict(arrows=1, balloons=2, info="act 3: a button sends a spike ball along its track"),
+    23: dict(arrows=1, balloons=2, info="act 3: lift the one in the way"),
+    24: dict(arrows=1, balloons=2, info="act 3: TNT on a balloon"),
+    25: dict(arrows=1, balloons=2, info="act 3: up the slope into the spikes"),
+    26: dict(arrows=1, bombs=1, info="act 3: the bomb pushes the ball down the chute"),
+    27: dict(arrows=1, balloons=3, info="act 3: lift the ally off the trapdoor"),
+    28: dict(arrows=2, balloons=1, info="act 3: pop the balloon over the button"),
+    29: dict(arrows=1, balloons=2, info="act 3: send the guard away first"),
+    30: dict(arrows=1, balloons=3, info="act 3 finale: guard, ally, trapdoor in order"),
+}
+
+
 def build():
-    for n, f in [(21, level21), (22, level22), (23, level23), (24, level24), (25, level25),
-                 (26, level26), (27, level27), (28, level28), (29, level29), (30, level30)]:
-        write("scenes", "Level%d" % n, f())
+    for n in range(21, 31):
+        write("scenes", "Level%d" % n, globals()["level%d" % n]())
 
 
 if __name__ == "__main__":
