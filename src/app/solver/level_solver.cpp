@@ -14,6 +14,8 @@ namespace {
 constexpr int kFirstShotDelay = 12;  // frames after the load, as a player would take
 constexpr int kReleaseStepFrames = 24;
 constexpr int kReleaseMoments = 8;  // with movers: at rest, then every 0.4 s up to 2.8 s
+// Frames after a bomb's release (its fuse burns 3 s) for a shot that beats it.
+constexpr int kDuringFuse[] = {24, 60, 120};
 
 double now() {
     using namespace std::chrono;
@@ -43,9 +45,8 @@ float coarseAngleStep(ShotKind kind) {
 }
 
 // Best first: fewest enemies left, fewest shots used, most changed, closest.
-bool better(const PlanOutcome& x, std::size_t xShots, const PlanOutcome& y, std::size_t yShots) {
-    return std::tuple(x.status.enemies, xShots, -x.effect.bodiesMoved, x.effect.closestToEnemy) <
-           std::tuple(y.status.enemies, yShots, -y.effect.bodiesMoved, y.effect.closestToEnemy);
+auto rank(const PlanOutcome& o, std::size_t shots) {
+    return std::tuple(o.status.enemies, shots, -o.effect.bodiesMoved, o.effect.closestToEnemy);
 }
 
 struct ScriptText {
@@ -55,12 +56,18 @@ struct ScriptText {
 }  // namespace
 
 void LevelSolver::traceLine(const Tried& t) const {
+    // "arrow 12.50 1.00", then "(at rest +24)" or "(release +60)" when the
+    // shot waits in frames for something else than the world to rest.
     std::string plan;
     for (const Shot& s : t.shots) {
-        char text[64];
-        std::snprintf(text, sizeof text, " %s %.2f %.2f%s", wordFor(s.kind), s.angle, s.strength,
-                      s.delayFrames > 0 && !plan.empty() ? "+" : "");
+        char text[96];
+        std::snprintf(text, sizeof text, " %s %.2f %.2f", wordFor(s.kind), s.angle, s.strength);
         plan += text;
+        if (!s.afterRest || (s.delayFrames > 0 && &s != &t.shots.front())) {
+            std::snprintf(text, sizeof text, " (%s +%d)", s.afterRest ? "at rest" : "release",
+                          s.delayFrames);
+            plan += text;
+        }
     }
     const PlanOutcome& o = t.outcome;
     std::fprintf(stderr, "solve: %s |%s | enemies %d, %s, moved %d, closest %.2f, rest %d frames\n",
@@ -113,13 +120,18 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
     return -1;
 }
 
-std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const Tried& opening) const {
+std::vector<Release> LevelSolver::releasesAtRest(const Tried& opening) const {
     // The first shot a moment after the load; the next ones once the world
     // rests, or with movers at one of several moments after that.
-    std::vector<int> delays{opening.shots.empty() ? kFirstShotDelay : 0};
+    std::vector<Release> releases{{true, opening.shots.empty() ? kFirstShotDelay : 0}};
     if (facts_.restless)
         for (int k = 1; k < kReleaseMoments; ++k)
-            delays.push_back(delays[0] + k * kReleaseStepFrames);
+            releases.push_back({true, releases[0].delay + k * kReleaseStepFrames});
+    return releases;
+}
+
+std::vector<std::vector<Shot>> LevelSolver::coarsePlans(
+    const Tried& opening, const std::vector<Release>& releases) const {
     std::vector<std::vector<Shot>> plans;
     // 0, +step, -step, +2 step, ...: the line to the enemies first, for
     // every kind in turn at each angle.
@@ -133,9 +145,10 @@ std::vector<std::vector<Shot>> LevelSolver::coarsePlans(const Tried& opening) co
                 continue;
             const float angle = normalized(static_cast<float>(directAngle_) + turns * step);
             for (float strength : coarseStrengths(kind))
-                for (int delay : delays) {
+                for (const Release& r : releases) {
                     std::vector<Shot> plan = opening.shots;
-                    plan.push_back({kind, std::round(angle * 100) / 100, strength, true, delay});
+                    plan.push_back(
+                        {kind, std::round(angle * 100) / 100, strength, r.afterRest, r.delay});
                     plans.push_back(std::move(plan));
                 }
         }
@@ -180,17 +193,29 @@ void LevelSolver::joinFrontier(const std::vector<Tried>& tried) {
         if (!t.outcome.alive() || t.outcome.shotsFired != static_cast<int>(t.shots.size()))
             continue;
         if (!seen_.insert(t.outcome.effect.signature).second) continue;
-        const auto at = std::upper_bound(
-            frontier_.begin(), frontier_.end(), t, [](const Tried& a, const Tried& b) {
-                return better(a.outcome, a.shots.size(), b.outcome, b.shots.size());
-            });
-        frontier_.insert(at, t);
+        Tried opening = t;
+        opening.duringFuse = false;
+        const bool bomb = opening.shots.back().kind == ShotKind::Bomb;
+        for (int pass = 0; pass < (bomb ? 2 : 1); ++pass) {
+            opening.duringFuse = pass == 1;
+            const auto at = std::upper_bound(
+                frontier_.begin(), frontier_.end(), opening, [](const Tried& a, const Tried& b) {
+                    return std::tuple(rank(a.outcome, a.shots.size()), a.duringFuse) <
+                           std::tuple(rank(b.outcome, b.shots.size()), b.duringFuse);
+                });
+            frontier_.insert(at, opening);
+        }
     }
     if (frontier_.size() > kFrontier) frontier_.resize(kFrontier);
 }
 
 int LevelSolver::expand(const Tried& opening, std::vector<Tried>& tried) {
-    const int w = runInOrder(coarsePlans(opening), tried);
+    std::vector<Release> releases = releasesAtRest(opening);
+    if (opening.duringFuse) {
+        releases.clear();
+        for (int delay : kDuringFuse) releases.push_back({false, delay});
+    }
+    const int w = runInOrder(coarsePlans(opening, releases), tried);
     if (w >= 0 || outOfTime()) return w;
     return runInOrder(finePlans(tried), tried);
 }
@@ -245,8 +270,8 @@ Solution LevelSolver::solve(double budgetSeconds) {
         const auto text = pool_.map<ScriptText>(1, [&](int) {
             ScriptText t;
             std::string script;
-            simulatePlan(level_, out.shots, &script);
-            std::snprintf(t.text, sizeof t.text, "%s", script.c_str());
+            if (simulatePlan(level_, out.shots, &script).won() && script.size() < sizeof t.text)
+                std::snprintf(t.text, sizeof t.text, "%s", script.c_str());
             return t;
         });
         out.script = text[0].text;

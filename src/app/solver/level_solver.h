@@ -3,7 +3,9 @@
 // fired so far and what they did) is expanded by trying every kind it has
 // left over a coarse fan of angles (nearest the line to the enemies first)
 // and strengths, with movers in the level over release moments too; then
-// finely around the shots that did most and came closest. Every opening that
+// finely around the shots that did most and came closest. An opening that
+// ends in a bomb comes back later, behind the openings as good as it, to be
+// tried with shots let go while the fuse burns. Every opening that
 // keeps the level open joins the frontier, and the best one is expanded
 // next: fewest enemies left, then fewest shots used, then most changed in
 // the level. Openings that leave the level's bodies where another opening
@@ -21,6 +23,13 @@
 #include "app/solver/simulation_pool.h"
 
 namespace rb {
+
+// When a shot is let go: `delay` frames after the world rests from the shot
+// before, or with `afterRest` false after that shot's release.
+struct Release {
+    bool afterRest = true;
+    int delay = 0;
+};
 
 struct Solution {
     bool found = false;
@@ -52,6 +61,9 @@ private:
     struct Tried {
         std::vector<Shot> shots;
         PlanOutcome outcome;
+        // An opening that ends in a bomb is expanded twice: once the world
+        // rests, and again, later, with shots let go while the fuse burns.
+        bool duringFuse = false;
     };
     // Tries the opening's next shots; the index in `tried` of the first that
     // won, or -1.
@@ -59,7 +71,9 @@ private:
     // Runs the plans in order, in batches, until one wins or the time is up;
     // appends them all to `tried`. The index in `tried` of the first winner, or -1.
     int runInOrder(const std::vector<std::vector<Shot>>& plans, std::vector<Tried>& tried);
-    std::vector<std::vector<Shot>> coarsePlans(const Tried& opening) const;
+    std::vector<Release> releasesAtRest(const Tried& opening) const;
+    std::vector<std::vector<Shot>> coarsePlans(const Tried& opening,
+                                               const std::vector<Release>& releases) const;
     std::vector<std::vector<Shot>> finePlans(const std::vector<Tried>& tried) const;
     void joinFrontier(const std::vector<Tried>& tried);
     // The last shot moved to the middle of the run of angles that win with it.

@@ -26,8 +26,8 @@ PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shot
     }
     out.effect = run.lastEffect();
     out.frames = run.framesRun();
-    if (script && out.won()) {
-        run.expectWin();
+    if (script) {
+        if (out.won()) run.expectWin();
         *script = run.transcript();
     }
     return out;

@@ -38,9 +38,9 @@ struct LevelFacts {
     bool restless = false;  // movers: the moment of a release matters
 };
 
-// Plays the plan from a fresh load of the level. When it wins and `script` is
-// given, writes it down there as a scenario script that ends in the
-// expectations of a win with three stars.
+// Plays the plan from a fresh load of the level. With `script`, writes down
+// there what it did as a scenario script, which ends in the expectations of
+// a win with three stars when it won.
 PlanOutcome simulatePlan(const std::string& level, const std::vector<Shot>& shots,
                          std::string* script = nullptr);
 // Reads the start of the level, and runs it on for three seconds to see

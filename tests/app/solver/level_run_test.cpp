@@ -106,6 +106,26 @@ TEST(LevelRunTest, APlanStopsOnceTheLevelIsDecided) {
     EXPECT_EQ(shotsIn(script), 1);
 }
 
+TEST(LevelRunTest, AShotIsLetGoWhenThePlanSays) {
+    // A bomb, then the arrow: once the world rests, or 0.4 s after the bomb
+    // while its fuse still burns.
+    auto script = [](bool afterRest) {
+        std::string text;
+        simulatePlan("Level3",
+                     {{ShotKind::Bomb, 60, 1, true, kMoment},
+                      {ShotKind::Arrow, -60, 1, afterRest, afterRest ? 0 : 24}},
+                     &text);
+        return text;
+    };
+    EXPECT_NE(script(false).find("aim 60 1\nwait 0.40\nclick ArrowButton\naim -60 1\n"),
+              std::string::npos)
+        << script(false);
+    const std::string atRest = script(true);
+    const auto bomb = atRest.find("aim 60 1\nwait ");
+    ASSERT_NE(bomb, std::string::npos) << atRest;
+    EXPECT_GT(std::atof(atRest.c_str() + bomb + 14), 3.0) << atRest;  // the fuse burns 3 s
+}
+
 TEST(LevelRunTest, AShotOfAKindWithNoneLeftIsNotFired) {
     const PlanOutcome refused = simulatePlan("Level1", {{ShotKind::Bomb, 0, 1, true, kMoment}});
     EXPECT_EQ(refused.shotsFired, 0);

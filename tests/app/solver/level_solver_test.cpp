@@ -33,14 +33,18 @@ TEST(LevelSolverTest, StopsWhenTheBudgetRunsOut) {
     EXPECT_EQ(s.why, "the budget ran out");
 }
 
-TEST(LevelSolverTest, ASurveyReadsTheGrantedShots) {
+TEST(LevelSolverTest, ASurveyReadsTheGrantedShotsAndSeesMovers) {
     SimulationPool pool(1);
-    LevelSolver solver("Level3", pool);
+    LevelSolver still("Level3", pool);
     std::string error;
-    ASSERT_TRUE(solver.survey(error)) << error;
-    EXPECT_GT(solver.facts().shots[static_cast<int>(ShotKind::Bomb)], 0);  // the bomb's tutorial
-    EXPECT_GT(solver.facts().enemies, 0);
-    EXPECT_FALSE(solver.facts().restless);
+    ASSERT_TRUE(still.survey(error)) << error;
+    EXPECT_GT(still.facts().shots[static_cast<int>(ShotKind::Bomb)], 0);  // the bomb's tutorial
+    EXPECT_GT(still.facts().enemies, 0);
+    EXPECT_FALSE(still.facts().restless);
+    // Platforms that swing, oscillate and follow paths: when a shot is let go matters.
+    LevelSolver moving("TestMovers", pool);
+    ASSERT_TRUE(moving.survey(error)) << error;
+    EXPECT_TRUE(moving.facts().restless);
 }
 
 }  // namespace
