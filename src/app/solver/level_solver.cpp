@@ -11,7 +11,6 @@ namespace rb {
 
 namespace {
 
-constexpr int kFirstShotDelay = 12;  // frames after the load, as a player would take
 constexpr int kReleaseStepFrames = 24;
 constexpr int kReleaseMoments = 8;  // with movers: at rest, then every 0.4 s up to 2.8 s
 // Frames after a bomb's release (its fuse burns 3 s) for a shot that beats it.
@@ -123,7 +122,7 @@ int LevelSolver::runInOrder(const std::vector<std::vector<Shot>>& plans,
 std::vector<Release> LevelSolver::releasesAtRest(const Tried& opening) const {
     // The first shot a moment after the load; the next ones once the world
     // rests, or with movers at one of several moments after that.
-    std::vector<Release> releases{{true, opening.shots.empty() ? kFirstShotDelay : 0}};
+    std::vector<Release> releases{{true, opening.shots.empty() ? kFirstShotDelayFrames : 0}};
     if (facts_.restless)
         for (int k = 1; k < kReleaseMoments; ++k)
             releases.push_back({true, releases[0].delay + k * kReleaseStepFrames});

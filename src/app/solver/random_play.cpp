@@ -27,8 +27,7 @@ private:
     std::uint64_t state_;
 };
 
-constexpr int kFirstShotDelay = 12;  // frames after the load
-constexpr float kSpread = 45;        // degrees either side of the line to the enemies
+constexpr float kSpread = 45;  // degrees either side of the line to the enemies
 
 }  // namespace
 
@@ -46,7 +45,7 @@ std::vector<Shot> randomPlan(const LevelFacts& facts, std::uint64_t seed) {
         shot.afterRest = true;
         shot.delayFrames = 0;
     }
-    if (!plan.empty()) plan.front().delayFrames = kFirstShotDelay;
+    if (!plan.empty()) plan.front().delayFrames = kFirstShotDelayFrames;
     return plan;
 }
 

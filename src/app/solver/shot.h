@@ -9,6 +9,8 @@ namespace rb {
 
 using ShotKind = PlayerController::TypeLine;
 inline constexpr int kShotKinds = 4;
+// A player's first shot comes a moment after the level appears.
+inline constexpr int kFirstShotDelayFrames = 12;
 
 struct Shot {
     ShotKind kind = ShotKind::Arrow;

@@ -13,7 +13,7 @@
 namespace rb {
 namespace {
 
-constexpr int kMoment = 12;  // frames after the load, as the solver waits
+constexpr int kMoment = kFirstShotDelayFrames;
 
 struct HelpLine {
     const char* level;
