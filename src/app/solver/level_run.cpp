@@ -1,8 +1,8 @@
 #include "app/solver/level_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <unordered_set>
 
 #include "app/scenario_script.h"
 #include "app/solver/headless_game.h"
@@ -177,10 +177,10 @@ bool LevelRun::adShowing() const {
 }
 
 void LevelRun::noteBodies() {
-    atShot_.clear();
-    std::vector<Rigidbody2D*> bodies;
-    host_->runtime().findObjectsOfType(bodies);
-    for (Rigidbody2D* b : bodies) atShot_.push_back({b, b->position()});
+    bodies_.clear();
+    host_->runtime().findObjectsOfType(bodies_);
+    beforeShot_.assign(bodies_.begin(), bodies_.end());
+    std::sort(beforeShot_.begin(), beforeShot_.end());
     for (Body& b : levelBodies_)
         if (Rigidbody2D* live = b.body.get()) b.at = live->position();
     effect_ = {};
@@ -190,11 +190,10 @@ bool LevelRun::quiet() {
     Runtime& rt = host_->runtime();
     if (GameManager* gm = rt.findObjectOfType<GameManager>(); gm && !gm->bombs.empty())
         return false;
-    std::vector<Rigidbody2D*> bodies;
-    rt.findObjectsOfType(bodies);
-    for (const Rigidbody2D* b : bodies)
-        if (!resting(*b)) return false;
-    return true;
+    bodies_.clear();
+    rt.findObjectsOfType(bodies_);
+    return std::all_of(bodies_.begin(), bodies_.end(),
+                       [](const Rigidbody2D* b) { return resting(*b); });
 }
 
 bool LevelRun::worldMoves() {
@@ -212,18 +211,16 @@ bool LevelRun::worldMoves() {
 // The nearest the shot's bodies come to a living enemy.
 void LevelRun::trackShot() {
     Runtime& rt = host_->runtime();
-    std::unordered_set<const Rigidbody2D*> before;
-    for (const Body& b : atShot_) before.insert(b.body.rawUnchecked());
-    std::vector<Rigidbody2D*> bodies;
-    rt.findObjectsOfType(bodies);
-    std::vector<EnemyScript*> enemies;
-    rt.findObjectsOfType(enemies);
-    std::vector<Rigidbody2D*> parts;
-    for (EnemyScript* e : enemies)
-        if (!e->IsDead) e->gameObject().getComponentsInChildren(parts);
-    for (const Rigidbody2D* shot : bodies) {
-        if (before.count(shot)) continue;
-        for (const Rigidbody2D* part : parts)
+    bodies_.clear();
+    rt.findObjectsOfType(bodies_);
+    enemyScripts_.clear();
+    rt.findObjectsOfType(enemyScripts_);
+    parts_.clear();
+    for (EnemyScript* e : enemyScripts_)
+        if (!e->IsDead) e->gameObject().getComponentsInChildren(parts_);
+    for (const Rigidbody2D* shot : bodies_) {
+        if (std::binary_search(beforeShot_.begin(), beforeShot_.end(), shot)) continue;
+        for (const Rigidbody2D* part : parts_)
             effect_.closestToEnemy =
                 std::min(effect_.closestToEnemy, (shot->position() - part->position()).length());
     }

@@ -12,6 +12,8 @@
 #include "app/solver/shot.h"
 #include "platform/core/math.h"
 
+class EnemyScript;
+
 namespace rb {
 
 class HeadlessGame;
@@ -96,8 +98,12 @@ private:
     Vec2 archer_;
     Vec2 enemies_;
     struct Body;
-    std::vector<Body> levelBodies_;  // the level's own bodies, as loaded
-    std::vector<Body> atShot_;       // every body when the last shot was fired
+    std::vector<Body> levelBodies_;  // the level's own bodies, where the last shot found them
+    std::vector<const Rigidbody2D*> beforeShot_;  // every body when it was fired, sorted
+    // Reused by the checks of every few frames.
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> parts_;
+    std::vector<EnemyScript*> enemyScripts_;
 };
 
 }  // namespace rb
