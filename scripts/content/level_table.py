@@ -34,6 +34,14 @@ SPECIAL = {
     20: row(2, "act 2 finale: rope, cart, bomb, in order", bombs=1),
 }
 
+# Act 4: ultra knives (their count is set on each scene's level state), crates,
+# relaunchers and extra arrows.
+SPECIAL.update({
+    31: row(2, "act 4: the ultra knife flies through fruit"),
+    32: row(3, "act 4: an arrow pushes a crate", three_star=2),
+    33: row(2, "act 4: lob the knife over a friend", three_star=1),
+})
+
 
 def rows():
     from act3 import ROWS as act3_rows  # act 3 keeps its rows beside its levels

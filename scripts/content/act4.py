@@ -1,0 +1,101 @@
+"""Act 4 (Level31 to Level40): ultra knives, crates, relaunchers and extra
+arrows. Laid out like levels.py, in the 35.5 x 20 area around the camera; the
+HUD's corners and the row of shot buttons (4 < x < 14.9 below y -6.4) stay
+clear.
+"""
+from kit import *
+from levels import (ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal,
+                    pedestal_under_archer, platform, wall, ground_piece)
+
+
+def level(objects, ultra=0, archer_top=GROUND_TOP, archer_x=ARCHER_X):
+    scene = base(4, archer_on(archer_x, archer_top), objects)
+    for o in scene["objects"]:
+        if o.get("name") == "GameManager":
+            o["components"][0]["UltraOfLevel"] = ultra
+    return scene
+
+
+CRATE = 1.5
+CRATE_MASS = 4
+
+
+def crate(name, x, bottom, size=CRATE, mass=CRATE_MASS):
+    return inst("WoodCrate", name, (x, bottom + size / 2), sets={
+        "SpriteRenderer.size": [size, size], "BoxCollider2D.size": [size, size],
+        "Rigidbody2D.mass": mass})
+
+
+def with_pit(scene, x0, x1):
+    """Opens a pit in the ground from x0 to x1; its bottom is the level border."""
+    objs = scene["objects"]
+    objs[:] = [o for o in objs if o.get("name") != "Platform_Ground"]
+    objs += [ground_piece("Platform_GroundLeft", -60, x0),
+             ground_piece("Platform_GroundRight", x1, 60),
+             obj("Pit", ((x0 + x1) / 2, GROUND_TOP - 15), [
+                 comp("SpriteRenderer", sortingOrder=-50, size=[x1 - x0, 30],
+                      color=[0.2, 0.13, 0.08, 1])])]
+    return scene
+
+
+def melon(name, x, y, size=1.5):
+    """A fruit target: it stops an arrow (and goes); a knife passes through it."""
+    return inst("Apple", name, (x, y), sets={"SpriteRenderer.picture": "Watermelon",
+                                             "SpriteRenderer.size": [size, size],
+                                             "CircleCollider2D.radius": size / 2})
+
+
+def level31():
+    top = GROUND_TOP + 1.2
+    ledge = 0.5
+    return level([
+        pedestal_under_archer(top),
+        enemy("Enemy1", -2, GROUND_TOP),
+        platform("Platform_Ledge", 11, ledge, 7),
+        melon("Obstacle_Melon1", 8.3, ledge + 0.75),
+        melon("Obstacle_Melon2", 8.3, ledge + 2.25),
+        melon("Obstacle_Melon3", 8.3, ledge + 3.75),
+        melon("Obstacle_Melon4", 8.3, ledge + 5.25),
+        enemy("Enemy2", 12.5, ledge),
+    ], ultra=1, archer_top=top)
+
+
+def slab(name, x0, x1, bottom, h=1.0):
+    """A stone slab from x0 to x1 whose underside is at `bottom`."""
+    return pedestal(name, (x0 + x1) / 2, bottom + h, x1 - x0, h)
+
+
+def level32():
+    top = GROUND_TOP + 1.2
+    ledge = -0.5
+    return with_pit(level([
+        pedestal_under_archer(top),
+        platform("Platform_Ledge", 6, ledge, 6),
+        slab("Stone_Roof", 5, 10, ledge + 3.6),
+        crate("WoodCrate_Low", 5, ledge),
+        crate("WoodCrate_High", 5, ledge + CRATE),
+        enemy("Enemy1", 8, ledge),
+        enemy("Enemy2", 15, GROUND_TOP),
+    ], archer_top=top), 2.5, 12)
+
+
+def level33():
+    ledge = 2
+    return with_pit(level([
+        ally("Ally", 0.5, GROUND_TOP),
+        enemy("Enemy1", 3.2, GROUND_TOP),
+        platform("Platform_Ledge", 11.5, ledge, 5),
+        crate("WoodCrate_Low", 10, ledge),
+        crate("WoodCrate_High", 10, ledge + CRATE),
+        enemy("Enemy2", 12.8, ledge),
+    ], ultra=1), 8, 15)
+
+
+def build():
+    write("scenes", "Level31", level31())
+    write("scenes", "Level32", level32())
+    write("scenes", "Level33", level33())
+
+
+if __name__ == "__main__":
+    build()
