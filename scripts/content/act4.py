@@ -91,10 +91,21 @@ def level33():
     ], ultra=1), 8, 15)
 
 
+def level34():
+    return level([
+        wall("Wall_Platform_Tall", 2, GROUND_TOP, 3.5 - GROUND_TOP),
+        inst("ArrowShoot", "Relauncher", (1, 6.5), rot=-55),
+        enemy("Enemy1", 8.5, GROUND_TOP),
+        wall("Wall_Platform_Low", 10.8, GROUND_TOP, 3.2),
+        enemy("Enemy2", 14.3, GROUND_TOP),
+    ], ultra=2)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
     write("scenes", "Level33", level33())
+    write("scenes", "Level34", level34())
 
 
 if __name__ == "__main__":
