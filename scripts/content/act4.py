@@ -101,11 +101,27 @@ def level34():
     ], ultra=2)
 
 
+def level35():
+    top = GROUND_TOP + 1.2
+    return level([
+        pedestal_under_archer(top),
+        inst("Extraarrows", "ExtraArrow", (-5, -1.5), rot=35),
+        platform("Platform_High", 7.5, 5.2, 4),
+        enemy("Enemy1", 7.5, 5.2),
+        platform("Platform_Right", 12.5, -1.3, 3.5),
+        enemy("Enemy2", 12.5, -1.3),
+        crate("WoodCrate_Low", -1, GROUND_TOP),
+        crate("WoodCrate_High", -1, GROUND_TOP + CRATE),
+        enemy("Enemy3", 2.5, GROUND_TOP),
+    ], ultra=2, archer_top=top)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
     write("scenes", "Level33", level33())
     write("scenes", "Level34", level34())
+    write("scenes", "Level35", level35())
 
 
 if __name__ == "__main__":

@@ -41,6 +41,7 @@ SPECIAL.update({
     32: row(3, "act 4: an arrow pushes a crate", three_star=2),
     33: row(2, "act 4: lob the knife over a friend", three_star=1),
     34: row(2, "act 4: a relauncher costs an arrow; the knife lobs"),
+    35: row(1, "act 4: one arrow through the ring for two"),
 })
 
 
