@@ -116,12 +116,24 @@ def level35():
     ], ultra=2, archer_top=top)
 
 
+def level36():
+    return level([
+        inst("ArrowShoot", "Relauncher", (-11, -4.3), rot=55),
+        platform("Platform_Friend", -4, 4.1, 3),
+        ally("Ally", -4, 4.1),
+        enemy("Enemy1", 5, GROUND_TOP),
+        platform("Platform_Right", 9, 2, 3.5),
+        enemy("Enemy2", 9, 2),
+    ], ultra=1)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
     write("scenes", "Level33", level33())
     write("scenes", "Level34", level34())
     write("scenes", "Level35", level35())
+    write("scenes", "Level36", level36())
 
 
 if __name__ == "__main__":

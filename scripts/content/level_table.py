@@ -42,6 +42,7 @@ SPECIAL.update({
     33: row(2, "act 4: lob the knife over a friend", three_star=1),
     34: row(2, "act 4: a relauncher costs an arrow; the knife lobs"),
     35: row(1, "act 4: one arrow through the ring for two"),
+    36: row(2, "act 4: the relauncher that hits a friend"),
 })
 
 
