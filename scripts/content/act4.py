@@ -127,6 +127,28 @@ def level36():
     ], ultra=1)
 
 
+TNT_SIZE = 1.5
+
+
+def tnt(name, x, bottom):
+    return inst("TNT", name, (x, bottom + TNT_SIZE / 2))
+
+
+def level37():
+    top = GROUND_TOP + 1.2
+    ledge = 1.5
+    return level([
+        pedestal_under_archer(top),
+        platform("Platform_Ledge", 8.5, ledge, 5.5),
+        tnt("TNT_Ledge", 6.6, ledge),
+        enemy("Enemy1", 8, ledge),
+        enemy("Enemy2", 9.4, ledge),
+        tnt("TNT_Ground", -1, GROUND_TOP),
+        crate("WoodCrate", -1, GROUND_TOP + TNT_SIZE),
+        enemy("Enemy3", 1.5, GROUND_TOP),
+    ], ultra=2, archer_top=top)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
@@ -134,6 +156,7 @@ def build():
     write("scenes", "Level34", level34())
     write("scenes", "Level35", level35())
     write("scenes", "Level36", level36())
+    write("scenes", "Level37", level37())
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@ SPECIAL.update({
     34: row(2, "act 4: a relauncher costs an arrow; the knife lobs"),
     35: row(1, "act 4: one arrow through the ring for two"),
     36: row(2, "act 4: the relauncher that hits a friend"),
+    37: row(1, "act 4: TNT takes an arrow, not a knife"),
 })
 
 
