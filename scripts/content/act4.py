@@ -149,6 +149,21 @@ def level37():
     ], ultra=2, archer_top=top)
 
 
+def level38():
+    roof = -1.5
+    return level([
+        # A stone hut open only to the right.
+        wall("Wall_Platform_Hut", 3.5, GROUND_TOP, roof - GROUND_TOP),
+        slab("Stone_Roof", 3, 9.5, roof),
+        enemy("Enemy1", 6.2, GROUND_TOP),
+        inst("ArrowShoot", "Relauncher_Down", (11.5, 6), rot=-90),
+        inst("ArrowShoot", "Relauncher_In", (11.5, -4.7), rot=180),
+        melon("Obstacle_Melon1", 4.6, roof + 1.75),
+        melon("Obstacle_Melon2", 4.6, roof + 3.25),
+        enemy("Enemy2", 8.2, roof + 1),
+    ], ultra=1)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
@@ -157,6 +172,7 @@ def build():
     write("scenes", "Level35", level35())
     write("scenes", "Level36", level36())
     write("scenes", "Level37", level37())
+    write("scenes", "Level38", level38())
 
 
 if __name__ == "__main__":
