@@ -164,6 +164,24 @@ def level38():
     ], ultra=1)
 
 
+def level39():
+    top = GROUND_TOP + 1.2
+    return level([
+        pedestal_under_archer(top),
+        inst("Extraarrows", "ExtraArrow", (-8.5, -2.6), rot=60),
+        inst("ArrowShoot", "Relauncher", (-4, 5.2), rot=-33),
+        crate("WoodCrate_Low", 1, GROUND_TOP),
+        crate("WoodCrate_High", 1, GROUND_TOP + CRATE),
+        enemy("Enemy1", 1, GROUND_TOP + 2 * CRATE),
+        wall("Wall_Platform", 5, GROUND_TOP, -2 - GROUND_TOP),
+        enemy("Enemy2", 12, GROUND_TOP),
+        platform("Platform_Ledge", 12.5, 2.5, 4),
+        melon("Obstacle_Melon1", 11, 3.25),
+        melon("Obstacle_Melon2", 11, 4.75),
+        enemy("Enemy3", 13.6, 2.5),
+    ], ultra=1, archer_top=top)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
@@ -173,6 +191,7 @@ def build():
     write("scenes", "Level36", level36())
     write("scenes", "Level37", level37())
     write("scenes", "Level38", level38())
+    write("scenes", "Level39", level39())
 
 
 if __name__ == "__main__":

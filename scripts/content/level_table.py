@@ -45,6 +45,7 @@ SPECIAL.update({
     36: row(2, "act 4: the relauncher that hits a friend"),
     37: row(1, "act 4: TNT takes an arrow, not a knife"),
     38: row(3, "act 4: two relaunchers in a row", three_star=1),
+    39: row(2, "act 4: a ring that feeds a relauncher"),
 })
 
 
