@@ -182,6 +182,27 @@ def level39():
     ], ultra=1, archer_top=top)
 
 
+def level40():
+    top = GROUND_TOP + 1.2
+    high = 1.9
+    return level([
+        pedestal_under_archer(top),
+        inst("ArrowShoot", "Relauncher", (-11.5, -3.9), rot=63),
+        platform("Platform_Friend", -8, 2.5, 2.5),
+        ally("Ally", -8, 2.5),
+        inst("Extraarrows", "ExtraArrow", (-3, 2), rot=4.2),
+        platform("Platform_Middle", 4, 4.1, 2.5),
+        enemy("Enemy1", 4, 4.1),
+        platform("Platform_Right", 10, high, 5),
+        tnt("TNT", 8.3, high),
+        enemy("Enemy2", 9.8, high),
+        enemy("Enemy3", 11.3, high),
+        crate("WoodCrate_Low", 10.5, GROUND_TOP),
+        crate("WoodCrate_High", 10.5, GROUND_TOP + CRATE),
+        enemy("Enemy4", 13.6, GROUND_TOP),
+    ], ultra=2, archer_top=top)
+
+
 def build():
     write("scenes", "Level31", level31())
     write("scenes", "Level32", level32())
@@ -192,6 +213,7 @@ def build():
     write("scenes", "Level37", level37())
     write("scenes", "Level38", level38())
     write("scenes", "Level39", level39())
+    write("scenes", "Level40", level40())
 
 
 if __name__ == "__main__":

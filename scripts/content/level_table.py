@@ -46,6 +46,7 @@ SPECIAL.update({
     37: row(1, "act 4: TNT takes an arrow, not a knife"),
     38: row(3, "act 4: two relaunchers in a row", three_star=1),
     39: row(2, "act 4: a ring that feeds a relauncher"),
+    40: row(1, "act 4 finale: a knife and one arrow for four"),
 })
 
 
