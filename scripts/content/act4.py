@@ -102,6 +102,19 @@ def level34():
 
 
 def level35():
+    return level([
+        inst("ArrowShoot", "Relauncher", (-11, -4.3), rot=55),
+        platform("Platform_Friend", -4, 4.1, 3),
+        ally("Ally", -4, 4.1),
+        # A low stone roof: no knife comes down on him from the sky.
+        slab("Stone_Roof", 2.5, 8.5, GROUND_TOP + 3.2),
+        enemy("Enemy1", 6.5, GROUND_TOP),
+        platform("Platform_Right", 9, 2, 3.5),
+        enemy("Enemy2", 9, 2),
+    ], ultra=1)
+
+
+def level36():
     top = GROUND_TOP + 1.2
     return level([
         pedestal_under_archer(top),
@@ -114,17 +127,6 @@ def level35():
         crate("WoodCrate_High", -1, GROUND_TOP + CRATE),
         enemy("Enemy3", 2.5, GROUND_TOP),
     ], ultra=2, archer_top=top)
-
-
-def level36():
-    return level([
-        inst("ArrowShoot", "Relauncher", (-11, -4.3), rot=55),
-        platform("Platform_Friend", -4, 4.1, 3),
-        ally("Ally", -4, 4.1),
-        enemy("Enemy1", 5, GROUND_TOP),
-        platform("Platform_Right", 9, 2, 3.5),
-        enemy("Enemy2", 9, 2),
-    ], ultra=1)
 
 
 TNT_SIZE = 1.5
