@@ -103,9 +103,9 @@ def level34():
 
 def level35():
     return level([
-        inst("ArrowShoot", "Relauncher", (-11, -4.3), rot=55),
-        platform("Platform_Friend", -4, 4.1, 3),
-        ally("Ally", -4, 4.1),
+        inst("ArrowShoot", "Relauncher", (-11, -4.3), rot=50),
+        platform("Platform_Friend", -2, 4.1, 2),
+        ally("Ally", -2.5, 4.1),
         # A low stone roof: no knife comes down on him from the sky.
         slab("Stone_Roof", 2.5, 8.5, GROUND_TOP + 3.2),
         enemy("Enemy1", 6.5, GROUND_TOP),
@@ -156,13 +156,13 @@ def level38():
     return level([
         # A stone hut open only to the right.
         wall("Wall_Platform_Hut", 3.5, GROUND_TOP, roof - GROUND_TOP),
-        slab("Stone_Roof", 3, 9.5, roof),
+        slab("Stone_Roof", 3, 10, roof),
         enemy("Enemy1", 6.2, GROUND_TOP),
         inst("ArrowShoot", "Relauncher_Down", (11.5, 6), rot=-90),
         inst("ArrowShoot", "Relauncher_In", (11.5, -4.7), rot=180),
-        melon("Obstacle_Melon1", 4.6, roof + 1.75),
-        melon("Obstacle_Melon2", 4.6, roof + 3.25),
-        enemy("Enemy2", 8.2, roof + 1),
+        melon("Obstacle_Melon1", 4.3, roof + 1.75),
+        melon("Obstacle_Melon2", 4.3, roof + 3.25),
+        enemy("Enemy2", 7.4, roof + 1),
     ], ultra=1)
 
 
@@ -189,8 +189,8 @@ def level40():
     high = 1.9
     return level([
         pedestal_under_archer(top),
-        inst("ArrowShoot", "Relauncher", (-11.5, -3.9), rot=63),
-        platform("Platform_Friend", -8, 2.5, 2.5),
+        inst("ArrowShoot", "Relauncher", (-11.5, -3.9), rot=68),
+        platform("Platform_Friend", -7.3, 2.5, 1.8),
         ally("Ally", -8, 2.5),
         inst("Extraarrows", "ExtraArrow", (-3, 2), rot=4.2),
         platform("Platform_Middle", 4, 4.1, 2.5),
