@@ -34,25 +34,11 @@ SPECIAL = {
     20: row(2, "act 2 finale: rope, cart, bomb, in order", bombs=1),
 }
 
-# Act 4: ultra knives (their count is set on each scene's level state), crates,
-# relaunchers and extra arrows.
-SPECIAL.update({
-    31: row(2, "act 4: the ultra knife flies through fruit"),
-    32: row(3, "act 4: an arrow pushes a crate", three_star=2),
-    33: row(2, "act 4: lob the knife over a friend", three_star=1),
-    34: row(2, "act 4: a relauncher costs an arrow; the knife lobs"),
-    35: row(2, "act 4: the relauncher that hits a friend"),
-    36: row(1, "act 4: one arrow through the ring for two"),
-    37: row(1, "act 4: TNT takes an arrow, not a knife"),
-    38: row(3, "act 4: two relaunchers in a row", three_star=1),
-    39: row(2, "act 4: a ring that feeds a relauncher"),
-    40: row(1, "act 4 finale: a knife and one arrow for four"),
-})
-
-
 def rows():
     from act3 import ROWS as act3_rows  # act 3 keeps its rows beside its levels
-    special = {**SPECIAL, **{n: row(**r) for n, r in act3_rows.items()}}
+    from act4 import ROWS as act4_rows  # so does act 4
+    special = {**SPECIAL, **{n: row(**r) for n, r in act3_rows.items()},
+               **{n: row(**r) for n, r in act4_rows.items()}}
     table = [dict(row(0, "row 0 belongs to no level"), OneStarArrows=0, TwoStarArrows=0)]
     for n in range(1, 61):
         act = (n - 1) // 10 + 1

@@ -28,8 +28,9 @@ float normalized(float degrees) {
 }
 
 bool usesStrength(ShotKind kind) {
-    // Arrows and ultra knives fly at about 60 units/s whatever the pull.
-    return kind == ShotKind::Bomb || kind == ShotKind::Ballon;
+    // Arrows fly at about 60 units/s whatever the pull; the ultra knife has no
+    // launch of its own, so like bombs and balloons it flies as hard as pulled.
+    return kind != ShotKind::Arrow;
 }
 
 std::vector<float> coarseStrengths(ShotKind kind) {
