@@ -182,25 +182,30 @@ def big_wheel(name, pos, mass=200.0):
     return inst("Wheel", name, pos, sets={"HingeJoint2D.enabled": False, "Rigidbody2D.mass": mass})
 
 
+CAGE = (4.6, 3.9)  # outer width and height: three stickmen stand inside
+
+
+def cage(name, pos):
+    """A wooden cage, floor, posts and roof in one body: the enemies inside
+    ride it. Arrows stick in its wood."""
+    w, h = CAGE
+    t = 0.3
+    def part(n, x, y, pw, ph):
+        return obj(name + "_" + n, (x, y), [sprite("WoodPlank", 7, size=(pw, ph), mode="Sliced"),
+                                            box(pw, ph)])
+    def post(n, x):
+        # Planks are drawn lying down: a post is one turned upright.
+        return obj(name + "_" + n, (x, 0), [sprite("WoodPlank", 7, size=(h - 2 * t, t), mode="Sliced"),
+                                            box(h - 2 * t, t)], rot=90)
+    return obj(name, pos, [body(6.0, angular=0.5, damping=0.2)], [
+        part("Floor", 0, -h / 2 + t / 2, w, t),
+        part("Roof", 0, h / 2 - t / 2, w, t),
+        post("Left", -w / 2 + t / 2),
+        post("Right", w / 2 - t / 2),
+    ])
+
+
 def level11():
-    # Ropes. An enemy hangs over a pit: cut his rope and he drops out of the
-    # level. A second one hides behind crates on the far side, his head
-    # showing over them.
-    top = GROUND_TOP + 1.2
-    pit = (-3, 3)
-    hook = (0, 8)
-    head_top = 4.4  # where the rope is tied, at the top of his head
-    scene = base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        rope_line("Rope", hook, (0, head_top), 8, "Enemy_Hanging/CharHead", (0, 0.37)),
-        inst("Enemy", "Enemy_Hanging", (0, head_top - 0.37 - 1.25)),
-        crate_wall("WoodCrate_Barricade", 9, 10, GROUND_TOP, GROUND_TOP + 2),
-        enemy("Enemy", 11.5, GROUND_TOP),
-    ] + gap_in_ground(*pit))
-    return without_ground(scene)
-
-
-def level12():
     # TNT. Three enemies stand behind a wooden fence on a ledge, a crate of
     # TNT among them, its top over the fence: one arrow, three enemies.
     top = GROUND_TOP + 1.2
@@ -217,11 +222,61 @@ def level12():
     ])
 
 
+def level12():
+    # Wood. Enemies hole up in a wooden house; arrows stick in its walls,
+    # and its one window faces the archer. Behind the window stands a crate
+    # of TNT, and a friend outside by the wall: set that one off and it
+    # takes him too. Thread the arrow over it to the crate on the shelf
+    # inside, out of his reach.
+    top = GROUND_TOP + 1.7  # a flat shot clears the friend's head
+    roof = 1.7
+    window = (-2.8, -0.8)  # the gap in the front wall, bottom and top
+    x0, x1 = 0, 12.4
+    shelf = -1.6
+    return base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        ally("Ally", -1.6, GROUND_TOP),
+        crate_wall("WoodCrate_WallLow", x0, x0 + 1, GROUND_TOP, window[0]),
+        crate_wall("WoodCrate_WallHigh", x0, x0 + 1, window[1], roof),
+        crate_wall("WoodCrate_WallBack", x1 - 1, x1, GROUND_TOP, roof),
+        wood("WoodRoof", x0 - 0.4, x1 + 0.4, roof, roof + 0.6),
+        tnt("TNT_Window", 1.6, GROUND_TOP + 3),
+        stone("Stone_Stand", 1.1, 2.1, GROUND_TOP, GROUND_TOP + 3),
+        wood("WoodPlatform_Shelf", 7.4, 9.6, shelf - 0.4, shelf),
+        wood("WoodPost", 8.3, 8.7, GROUND_TOP, shelf - 0.4),
+        tnt("TNT_Shelf", 8.5, shelf),
+        enemy("Enemy1", 6.3, GROUND_TOP),
+        enemy("Enemy2", 7.2, GROUND_TOP),
+        enemy("Enemy3", 9.8, GROUND_TOP),
+        enemy("Enemy4", 11.0, GROUND_TOP),
+    ])
+
+
 def level13():
+    # Ropes. Three enemies stand in a wooden cage that hangs over a pit by
+    # one rope; two arrows. Shoot them one by one and one is left; cut the
+    # rope and the cage drops with all three out of the level.
+    top = GROUND_TOP + 1.2
+    pit = (-3, 3)
+    at = (0, 1.6)  # the cage's centre
+    roof = at[1] + CAGE[1] / 2
+    floor = at[1] - CAGE[1] / 2 + 0.3
+    scene = base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        rope_line("Rope", (0, 6.6), (0, roof), 4, "WoodCage", (0, CAGE[1] / 2)),
+        cage("WoodCage", at),
+        enemy("Enemy1", -1.2, floor),
+        enemy("Enemy2", 0, floor),
+        enemy("Enemy3", 1.2, floor),
+    ] + gap_in_ground(*pit))
+    return without_ground(scene)
+
+
+def level14():
     # A TNT chain. Two enemies shelter behind a stone pillar under a shelf of
     # TNT. Set off the crate at the near end and the blast runs along the
     # shelf, crate by crate, down to the one beside them.
-    shelf = 0.5
+    shelf = 0.0
     return base(2, archer_on(ARCHER_X, GROUND_TOP), [
         platform("WoodPlatform_Shelf", 0.5, shelf, 9, template="WoodPlatform", h=0.5),
         tnt("TNT_1", -3.2, shelf),
@@ -233,36 +288,6 @@ def level13():
         wood("WoodPost", -4.0, -3.6, GROUND_TOP, shelf - 0.5),
         enemy("Enemy1", 7.8, GROUND_TOP),
         enemy("Enemy2", 9.1, GROUND_TOP),
-    ])
-
-
-def level14():
-    # Wood. Enemies hole up in a wooden house; arrows stick in its walls,
-    # and its one window faces the archer. Behind the window stands a crate
-    # of TNT, and a friend outside by the wall: set that one off and it
-    # takes him too. Thread the arrow over it to the crate on the shelf
-    # inside, out of his reach.
-    top = GROUND_TOP + 1.7  # a flat shot clears the friend's head
-    roof = 1.7
-    window = (-3.3, -1.3)  # the gap in the front wall, bottom and top
-    x0, x1 = 0, 12.4
-    shelf = -2.4
-    return base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        ally("Ally", -1.6, GROUND_TOP),
-        crate_wall("WoodCrate_WallLow", x0, x0 + 1, GROUND_TOP, window[0]),
-        crate_wall("WoodCrate_WallHigh", x0, x0 + 1, window[1], roof),
-        crate_wall("WoodCrate_WallBack", x1 - 1, x1, GROUND_TOP, roof),
-        wood("WoodRoof", x0 - 0.4, x1 + 0.4, roof, roof + 0.6),
-        tnt("TNT_Window", 1.6, GROUND_TOP + 2),
-        stone("Stone_Stand", 1.1, 2.1, GROUND_TOP, GROUND_TOP + 2),
-        wood("WoodPlatform_Shelf", 7.4, 9.6, shelf - 0.4, shelf),
-        wood("WoodPost", 8.3, 8.7, GROUND_TOP, shelf - 0.4),
-        tnt("TNT_Shelf", 8.5, shelf),
-        enemy("Enemy1", 5.9, GROUND_TOP),
-        enemy("Enemy2", 7.2, GROUND_TOP),
-        enemy("Enemy3", 9.8, GROUND_TOP),
-        enemy("Enemy4", 11.0, GROUND_TOP),
     ])
 
 
@@ -283,7 +308,7 @@ def level15():
         platform("Platform_Ledge", 12, ledge, 6),
         ally("Ally", 0.2, hill_top),
         big_wheel("Wheel", wheel_at),
-        rope_line("Rope", (0.5, 7), wheel_at, 7, "Wheel", (0, 0)),
+        rope_line("Rope", (0.8, 8.2), wheel_at, 8, "Wheel", (0, 0)),
         enemy("Enemy1", 13.0, ledge),
         enemy("Enemy2", 14.3, ledge),
         ground_piece("Platform_Ground", -60, cliff),
@@ -295,52 +320,6 @@ def level15():
 
 
 def level16():
-    # Wheels. Three enemies wait at the foot of a hill, one more than two
-    # arrows can kill. Up the hill a cart of TNT is held by a rope: cut it,
-    # let the cart roll down among them, then set it off. TNT set off up
-    # the hill reaches no one.
-    top = GROUND_TOP + 1.2
-    bridge = -2.2
-    hill = (12, -1.5, 2, GROUND_TOP)
-    deg = math.degrees(math.atan2(hill[1] - hill[3], hill[0] - hill[2]))
-    return base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        ramp("Platform_Hill", hill[2], hill[3], hill[0], hill[1]),
-        platform("Platform_HillTop", 14.5, hill[1], 5),
-        *cart_with_tnt("WoodCart", on_slope(hill[2], hill[3], hill[0], hill[1], 0.6, CART_UP), deg,
-                       (11, 8), 9, facing=-1),
-        # The cart runs under their bridge and stops at the block.
-        pedestal("Stone_Block", -3.6, GROUND_TOP + 1, 1, 1.6),
-        platform("WoodPlatform_Bridge", -1.6, bridge, 4.4, template="WoodPlatform", h=0.5),
-        enemy("Enemy1", -3.0, bridge),
-        enemy("Enemy2", -1.7, bridge),
-        enemy("Enemy3", -0.4, bridge),
-    ])
-
-
-def level17():
-    # Order. A crate of TNT hangs by a friend on a high ledge: set off where
-    # it hangs, it takes him too. Cut its rope and it drops onto the shelf
-    # over the enemies' heads, far from him; then set it off.
-    top = GROUND_TOP + 2.4
-    ledge = 3.5
-    hook = (5.5, 9)
-    hang = 5.2   # the crate's top, where the rope is tied
-    shelf = -2.3
-    return base(2, archer_on(ARCHER_X, top), [
-        pedestal_under_archer(top),
-        platform("Platform_Ledge", 9.5, ledge, 5),
-        ally("Ally", 8.3, ledge),
-        rope_line("Rope", hook, (5.5, hang), 6, "TNT", (0, TNT_HALF)),
-        inst("TNT", "TNT", (5.5, hang - TNT_HALF)),
-        wood("WoodPlatform_Shelf", 3.8, 7.2, shelf - 0.5, shelf),
-        enemy("Enemy1", 3.6, GROUND_TOP),
-        enemy("Enemy2", 5.5, GROUND_TOP),
-        enemy("Enemy3", 7.4, GROUND_TOP),
-    ])
-
-
-def level19():
     # A chain with a gap. A row of TNT runs along a shelf to the enemies
     # behind the stone pillar, but one crate is missing; the one that fills
     # the gap hangs high above it, beside a friend. Set off where it hangs,
@@ -370,6 +349,52 @@ def level19():
     ])
 
 
+def level17():
+    # Wheels. Three enemies wait at the foot of a hill, one more than two
+    # arrows can kill. Up the hill a cart of TNT is held by a rope: cut it,
+    # let the cart roll down among them, then set it off. TNT set off up
+    # the hill reaches no one.
+    top = GROUND_TOP + 1.2
+    bridge = -2.2
+    hill = (12, -1.5, 2, GROUND_TOP)
+    deg = math.degrees(math.atan2(hill[1] - hill[3], hill[0] - hill[2]))
+    return base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        ramp("Platform_Hill", hill[2], hill[3], hill[0], hill[1]),
+        platform("Platform_HillTop", 14.5, hill[1], 5),
+        *cart_with_tnt("WoodCart", on_slope(hill[2], hill[3], hill[0], hill[1], 0.6, CART_UP), deg,
+                       (11, 8), 9, facing=-1),
+        # The cart runs under their bridge and stops at the block.
+        pedestal("Stone_Block", -3.6, GROUND_TOP + 1, 1, 1.6),
+        platform("WoodPlatform_Bridge", -1.6, bridge, 4.4, template="WoodPlatform", h=0.5),
+        enemy("Enemy1", -3.0, bridge),
+        enemy("Enemy2", -1.7, bridge),
+        enemy("Enemy3", -0.4, bridge),
+    ])
+
+
+def level19():
+    # Order. A crate of TNT hangs by a friend on a high ledge: set off where
+    # it hangs, it takes him too. Cut its rope and it drops onto the shelf
+    # over the enemies' heads, far from him; then set it off.
+    top = GROUND_TOP + 2.4
+    ledge = 3.5
+    hook = (5.5, 9)
+    hang = 5.2   # the crate's top, where the rope is tied
+    shelf = -2.3
+    return base(2, archer_on(ARCHER_X, top), [
+        pedestal_under_archer(top),
+        platform("Platform_Ledge", 9.5, ledge, 5),
+        ally("Ally", 8.3, ledge),
+        rope_line("Rope", hook, (5.5, hang), 6, "TNT", (0, TNT_HALF)),
+        inst("TNT", "TNT", (5.5, hang - TNT_HALF)),
+        wood("WoodPlatform_Shelf", 3.8, 7.2, shelf - 0.5, shelf),
+        enemy("Enemy1", 3.6, GROUND_TOP),
+        enemy("Enemy2", 5.5, GROUND_TOP),
+        enemy("Enemy3", 7.4, GROUND_TOP),
+    ])
+
+
 def level20():
     # The act's last level asks for all of it, in the right order. Three
     # enemies stand on a bridge, two more on the hilltop behind a parapet
@@ -386,8 +411,8 @@ def level20():
         ramp("Platform_Hill", hill[2], hill[3], hill[0], hill[1]),
         platform("Platform_HillTop", 15.3, hill[1], 7),
         stone("Stone_Parapet", 12.3, 13.1, hill[1], 1.7),
-        enemy("Enemy_Hill1", 14.4, hill[1]),
-        enemy("Enemy_Hill2", 15.8, hill[1]),
+        enemy("Enemy_Hill1", 15.2, hill[1]),
+        enemy("Enemy_Hill2", 16.6, hill[1]),
         *cart_with_tnt("WoodCart", on_slope(hill[2], hill[3], hill[0], hill[1], 0.83, CART_UP), deg,
                        (11.6, 6.5), 8, facing=-1),
         # The cart runs under the bridge and stops at the block.

@@ -22,16 +22,16 @@ SPECIAL = {
     7: row(1, "balloon tutorial", balloons=2, three_star=1),
     10: row(1, "act 1 finale: one shot of each kind", balloons=1, bombs=1, three_star=1),
     18: row(2, "act 2 help line: a TNT chain into a bunker"),
-    # Act 2 (scripts/content/act2.py): as many shots as the plan needs, at most one to spare.
-    11: row(3, "act 2: a rope to cut"),
-    12: row(2, "act 2: TNT over a fence"),
-    13: row(2, "act 2: a TNT chain"),
-    14: row(2, "act 2: the wooden house's window"),
+    # Act 2 (scripts/content/act2.py): as many shots as the plan needs.
+    11: row(2, "act 2: TNT over a fence"),
+    12: row(2, "act 2: the wooden house's window"),
+    13: row(2, "act 2: one rope for three enemies"),
+    14: row(2, "act 2: a TNT chain"),
     15: row(2, "act 2: a wheel to bowl with"),
-    16: row(2, "act 2: a cart of TNT down a hill"),
-    17: row(2, "act 2: drop the crate, then set it off"),
-    19: row(2, "act 2: the chain's missing crate"),
-    20: row(2, "act 2 finale: rope, cart, bomb, in order", bombs=1),
+    16: row(2, "act 2: the chain's missing crate"),
+    17: row(2, "act 2: a cart of TNT down a hill"),
+    19: row(2, "act 2: drop the crate, then set it off"),
+    20: row(2, "act 2 finale: rope, cart, bomb", bombs=1),
 }
 
 def rows():
