@@ -93,8 +93,9 @@ int runBench(const std::vector<std::string>& args) {
                 std::thread::hardware_concurrency());
     std::printf(
         "\nPer designed level (logic and physics, nothing drawn). 'alone': a minute with "
-        "no input;\n'shots': its %s replayed. step/b2d: the engine's physics step over "
-        "the Box2D step inside it\n(at rest: the last 10 s alone).\n\n",
+        "no input;\n'shots': its %s replayed. b2d: the engine's physics step over the "
+        "Box2D step inside it,\nthe clock readings that time them taken out ('rest': the last "
+        "10 s alone).\n\n",
         "stored solution or win scenario");
     std::printf("%-8s %-10s %8s %8s %8s %8s %9s %9s %8s %8s %8s\n", "level", "replay", "med us",
                 "p99 us", "alone x", "shots x", "b2d rest", "b2d shot", "cold ms", "warm ms",

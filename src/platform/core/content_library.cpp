@@ -83,30 +83,6 @@ private:
     GameObject* root_;
 };
 
-// References while cloning: inside the original's hierarchy -> the copy's.
-class CloneRefCodec final : public RefCodec {
-public:
-    explicit CloneRefCodec(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
-    Json encode(Object* target) override {
-        table_.push_back(target);
-        return Json{{"$o", table_.size() - 1}};
-    }
-    Object* decode(const Json& j, std::string& error) override {
-        const size_t i = j.value("$o", static_cast<size_t>(-1));
-        if (i >= table_.size()) {
-            error = "bad clone reference";
-            return nullptr;
-        }
-        Object* o = table_[i];
-        const auto it = map_.find(o);
-        return it != map_.end() ? it->second : o;
-    }
-
-private:
-    const std::unordered_map<const Object*, Object*>& map_;
-    std::vector<Object*> table_;
-};
-
 bool readFloat(const Json& j, float& v, Range range) {
     if (!j.is_number()) return false;
     const double d = j.get<double>();
@@ -199,13 +175,21 @@ ContentLibrary::ContentLibrary(std::string assetsDir, Runtime& runtime)
 ContentLibrary::~ContentLibrary() = default;
 
 bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& error) const {
-    std::ifstream in(path);
+    // The whole file at once: the parser reads a buffer far faster than a
+    // stream, a character at a time.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = path + ": cannot open";
         return false;
     }
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        error = path + ": cannot read";
+        return false;
+    }
     try {
-        out = Json::parse(in, nullptr, true, true);  // comments allowed
+        out = Json::parse(text, nullptr, true, true);  // comments allowed
     } catch (const std::exception& e) {
         error = path + ": " + e.what();
         return false;
@@ -296,9 +280,18 @@ bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label,
 }
 
 bool ContentLibrary::checkFieldNames(Component& c, const Json& fields, std::string& bad) {
-    Json declared = Json::object();
-    Fields probe(Fields::Mode::Save, declared, nullptr);
-    c.reflect(probe);
+    // The names a class declares, from a save of its first instance: the same
+    // for every instance, and read for every component that content makes.
+    static std::vector<std::unique_ptr<Json>> declaredByClass;
+    const auto slot = static_cast<size_t>(c.typeSlot());
+    if (slot >= declaredByClass.size()) declaredByClass.resize(slot + 1);
+    if (!declaredByClass[slot]) {
+        auto declared = std::make_unique<Json>(Json::object());
+        Fields probe(Fields::Mode::Save, *declared, nullptr);
+        c.reflect(probe);
+        declaredByClass[slot] = std::move(declared);
+    }
+    const Json& declared = *declaredByClass[slot];
     for (auto it = fields.begin(); it != fields.end(); ++it)
         if (!declared.contains(it.key())) {
             bad = it.key();
@@ -602,14 +595,7 @@ std::shared_ptr<GameObject> ContentLibrary::clone(const GameObject& original) {
     };
     auto root = copyTree(copyTree, original);
     root->setName(original.name() + "(Clone)");
-    for (auto& [src, dst] : pairs) {
-        CloneRefCodec codec(map);
-        Json j = Json::object();
-        Fields save(Fields::Mode::Save, j, &codec);
-        src->reflect(save);
-        Fields load(Fields::Mode::Load, j, &codec);
-        dst->reflect(load);
-    }
+    for (auto& [src, dst] : pairs) fieldCopy_->copy(*src, *dst, map);
     return root;
 }
 

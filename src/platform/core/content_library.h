@@ -70,7 +70,8 @@ private:
     std::map<std::string, std::shared_ptr<GameObject>> templates_;
     std::map<std::string, bool> loadingTemplates_;
     std::map<std::string, std::shared_ptr<Asset>> assets_;
-    std::map<std::pair<std::string, std::string>, bool> surveyed_;  // (scene, type)
+    std::unique_ptr<FieldCopy> fieldCopy_ = std::make_unique<FieldCopy>();  // kept for its room
+    std::map<std::pair<std::string, std::string>, bool> surveyed_;          // (scene, type)
 };
 
 }  // namespace rb

@@ -68,6 +68,11 @@ T* refTarget(Object* o) {
 }
 
 class Fields;
+class FieldCopy;
+template <class T>
+void captureField(FieldCopy& copy, const char* name, T& value);
+template <class T>
+bool takeField(FieldCopy& copy, const char* name, T& value, Fields& f);
 
 // Longest list a content file or a script may give a field.
 inline constexpr std::size_t kMaxListLength = 10000;
@@ -81,6 +86,10 @@ public:
     enum class Mode { Save, Load, FindOperation };
 
     Fields(Mode mode, Json& data, RefCodec* codec) : mode_(mode), data_(&data), codec_(codec) {}
+    // Saving hands the values to `copy`, loading takes them from it, instead
+    // of JSON (cloning; see field_copy.h).
+    Fields(Mode mode, FieldCopy& copy, RefCodec* codec)
+        : mode_(mode), data_(nullptr), codec_(codec), copy_(&copy) {}
     // Looks up an operation: after reflect(), found() holds it if it exists.
     explicit Fields(std::string_view operationName)
         : mode_(Mode::FindOperation), data_(nullptr), codec_(nullptr), wanted_(operationName) {}
@@ -88,6 +97,13 @@ public:
     template <class T>
     void operator()(const char* name, T& value) {
         if (mode_ == Mode::FindOperation) return;
+        if (copy_) {
+            if (mode_ == Mode::Save)
+                captureField(*copy_, name, value);
+            else if (takeField(*copy_, name, value, *this))
+                ++matched_;
+            return;
+        }
         if (mode_ == Mode::Save) {
             (*data_)[name] = FieldCodec<T>::save(value, *this);
             return;
@@ -149,6 +165,7 @@ private:
     Mode mode_;
     Json* data_;
     RefCodec* codec_;
+    FieldCopy* copy_ = nullptr;
     std::string_view wanted_;
     std::function<void()> found_;
     std::function<void(int)> foundWithNumber_;
@@ -362,3 +379,6 @@ struct FieldCodec<T> {
 };
 
 }  // namespace rb
+
+// Cloning's copy without JSON; needs all of the above.
+#include "platform/core/field_copy.h"

@@ -59,4 +59,14 @@ struct FieldCodec<TemplateRef<T>> {
     }
 };
 
+// Cloning: a reference like any other.
+template <class T>
+struct FieldCopier<TemplateRef<T>> {
+    using Held = Object*;
+    static void capture(const TemplateRef<T>& r, Held& held, FieldCopy&) { held = r.get(); }
+    static void apply(const Held& held, TemplateRef<T>& r, FieldCopy& copy, Fields&) {
+        r = TemplateRef<T>(held ? refTarget<GameObject>(copy.remapped(held)) : nullptr);
+    }
+};
+
 }  // namespace rb

@@ -29,6 +29,10 @@ private:
     mutable int id_ = -1;
 };
 
+// Cloning copies a picture as it is.
+template <>
+struct FieldCopier<Picture> : PlainFieldCopier<Picture> {};
+
 template <>
 struct FieldCodec<Picture> {
     static Json save(const Picture& p, Fields&) { return p.empty() ? Json() : Json(p.name()); }
