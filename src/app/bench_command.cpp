@@ -151,7 +151,10 @@ int runBench(const std::vector<std::string>& args) {
         "%.0f ms)",
         ms(start.simSeconds), ms(start.simFirstRunSeconds));
     if (start.window)
-        std::printf(", play %.0f ms\n", ms(start.playSeconds));
+        std::printf(
+            ", play %.0f ms\n  (play's window and GL driver alone reach their first "
+            "frame in %.0f ms)\n",
+            ms(start.playSeconds), ms(start.windowBaselineSeconds));
     else
         std::printf(", play: no display and no Xvfb\n");
     std::printf("  peak resident memory: sim menu %.1f MiB, sim %s %.1f MiB", mib(start.simPeakKb),

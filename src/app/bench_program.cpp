@@ -93,6 +93,9 @@ StartupBench benchStartup(const std::string& levelScript, int runs) {
     out.playSeconds =
         medianSeconds(runs, [&](int) { return runProcess(play, env, "first frame"); });
     out.window = out.playSeconds > 0;
+    out.windowBaselineSeconds = medianSeconds(runs, [&](int) {
+        return runProcess({self, "bench", "--window-baseline"}, env, "first frame");
+    });
     out.playPeakKb = medianPeak(runs, play, env);
     std::vector<std::string> level = play;
     level.insert(level.end(), {"--scene", "Level11"});

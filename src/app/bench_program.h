@@ -11,8 +11,9 @@ struct StartupBench {
     long simPeakKb = 0;
     long simLevelPeakKb = 0;  // `sim` replaying a level
     std::string simLevelScript;
-    bool window = false;     // whether a display was there for `play`
-    double playSeconds = 0;  // `play` to its first presented frame
+    bool window = false;               // whether a display was there for `play`
+    double playSeconds = 0;            // `play` to its first presented frame
+    double windowBaselineSeconds = 0;  // a bare window and its GL driver to their first frame
     long playPeakKb = 0;
     long playLevelPeakKb = 0;       // `play --scene Level11` to its first frame
     long windowBaselinePeakKb = 0;  // a window, its GL renderer and one frame: no game

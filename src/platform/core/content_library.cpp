@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <unordered_map>
@@ -150,7 +151,7 @@ struct ContentLibrary::Build {
     GameObject* templateRoot = nullptr;
     struct Pending {
         Component* component;
-        Json fields;
+        const Json* fields;  // inside the document being built, which outlives the build
         std::string where;
     };
     struct Override {
@@ -174,25 +175,88 @@ ContentLibrary::ContentLibrary(std::string assetsDir, Runtime& runtime)
 
 ContentLibrary::~ContentLibrary() = default;
 
+namespace {
+
+bool wordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+}
+
+// Content is written pretty-printed, mostly spaces, which the parser walks a
+// character at a time: without them (and without comments) it parses twice
+// as fast. Words that spaces kept apart ("1 2") stay apart, so what was not
+// JSON does not become JSON.
+std::string withoutSpaces(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() / 2);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool gap = false;
+    while (p < end) {
+        const char c = *p;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            gap = true;
+            ++p;
+            continue;
+        }
+        if (c == '/' && p + 1 < end && (p[1] == '/' || p[1] == '*')) {
+            const bool line = p[1] == '/';
+            p += 2;
+            while (p < end && !(line ? *p == '\n' : p + 1 < end && p[0] == '*' && p[1] == '/')) ++p;
+            p = line ? p : std::min(p + 2, end);
+            gap = true;
+            continue;
+        }
+        if (gap && !out.empty() && wordChar(out.back()) && wordChar(c)) out += ' ';
+        gap = false;
+        if (c != '"') {
+            out += c;
+            ++p;
+            continue;
+        }
+        const char* start = p++;
+        while (p < end && *p != '"') p += *p == '\\' && p + 1 < end ? 2 : 1;
+        p = std::min(p + 1, end);
+        out.append(start, p);
+    }
+    return out;
+}
+
+}  // namespace
+
 bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& error) const {
-    // The whole file at once: the parser reads a buffer far faster than a
-    // stream, a character at a time.
+    std::string text;
+    return readText(path, text, error) && parseJson(path, text, out, error);
+}
+
+// The whole file at once: the parser reads a buffer far faster than a
+// stream, a character at a time.
+bool ContentLibrary::readText(const std::string& path, std::string& text, std::string& error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = path + ": cannot open";
         return false;
     }
-    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    text.assign(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
     if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         error = path + ": cannot read";
         return false;
     }
+    return true;
+}
+
+bool ContentLibrary::parseJson(const std::string& path, const std::string& text, Json& out,
+                               std::string& error) {
     try {
-        out = Json::parse(text, nullptr, true, true);  // comments allowed
-    } catch (const std::exception& e) {
-        error = path + ": " + e.what();
-        return false;
+        out = Json::parse(withoutSpaces(text), nullptr, true, false);
+    } catch (const std::exception&) {
+        // As written, for an error that names the line and the column.
+        try {
+            out = Json::parse(text, nullptr, true, true);  // comments allowed
+        } catch (const std::exception& e) {
+            error = path + ": " + e.what();
+            return false;
+        }
     }
     return checkDepth(out, path, error);
 }
@@ -208,9 +272,24 @@ const std::set<std::string> kObjectKeys = {
 bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::string& error) {
     if (!validContentName(name, error)) return false;
     const std::string path = dir_ + "/scenes/" + name + ".json";
-    Json j;
-    if (!readJson(path, j, error)) return false;
-    return buildSceneFromJson(j, path, into, error);
+    const std::shared_ptr<const Json> j = sceneDocument(path, error);
+    return j && buildSceneFromJson(*j, path, into, error);
+}
+
+// The last scenes read, kept parsed: going back to the menu or restarting a
+// level parses nothing while the file says the same.
+std::shared_ptr<const Json> ContentLibrary::sceneDocument(const std::string& path,
+                                                          std::string& error) {
+    std::string text;
+    if (!readText(path, text, error)) return nullptr;
+    for (const ParsedScene& p : parsedScenes_)
+        if (p.path == path && p.text == text) return p.document;
+    auto j = std::make_shared<Json>();
+    if (!parseJson(path, text, *j, error)) return nullptr;
+    std::erase_if(parsedScenes_, [&](const ParsedScene& p) { return p.path == path; });
+    if (parsedScenes_.size() >= kParsedScenes) parsedScenes_.erase(parsedScenes_.begin());
+    parsedScenes_.push_back({path, std::move(text), j});
+    return j;
 }
 
 bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label, Scene& into,
@@ -293,7 +372,7 @@ bool ContentLibrary::checkFieldNames(Component& c, const Json& fields, std::stri
     }
     const Json& declared = *declaredByClass[slot];
     for (auto it = fields.begin(); it != fields.end(); ++it)
-        if (!declared.contains(it.key())) {
+        if (it.key() != "type" && it.key() != "enabled" && !declared.contains(it.key())) {
             bad = it.key();
             return false;
         }
@@ -407,8 +486,8 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
                 return nullptr;
             }
             std::shared_ptr<Component> c;
-            Json fields = cj;
-            fields.erase("type");
+            // Read in place: a component's fields are its entry less "type" and "enabled".
+            const Json& fields = cj;
             if (type == "Transform") {
                 c = o->transform_;
             } else {
@@ -424,7 +503,6 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
                     return nullptr;
                 }
                 c->enabled_ = fields["enabled"].get<bool>();
-                fields.erase("enabled");
             }
             std::string bad;
             if (!checkFieldNames(*c, fields, bad)) {
@@ -435,7 +513,7 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
                 c->owner_ = o.get();
                 o->components_.push_back(c);
             }
-            b.pending.push_back({c.get(), std::move(fields), where});
+            b.pending.push_back({c.get(), &fields, where});
         }
     }
     if (j.contains("children")) {
@@ -463,7 +541,7 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
 
 bool ContentLibrary::loadPendingFields(Build& b, RefCodec& codec, std::string& error) {
     for (auto& p : b.pending) {
-        Fields f(Fields::Mode::Load, p.fields, &codec);
+        Fields f(*p.fields, &codec);
         p.component->reflect(f);
         if (!f.errors().empty()) {
             error = b.label + ": object '" + p.where + "': " + p.component->typeName() + ": " +

@@ -64,12 +64,24 @@ private:
     GameObject* installTemplate(const std::string& name, const Json& object,
                                 const std::string& label, std::string& error);
     bool readJson(const std::string& path, Json& out, std::string& error) const;
+    static bool readText(const std::string& path, std::string& text, std::string& error);
+    static bool parseJson(const std::string& path, const std::string& text, Json& out,
+                          std::string& error);
+    std::shared_ptr<const Json> sceneDocument(const std::string& path, std::string& error);
 
     std::string dir_;
     Runtime& runtime_;
     std::map<std::string, std::shared_ptr<GameObject>> templates_;
     std::map<std::string, bool> loadingTemplates_;
     std::map<std::string, std::shared_ptr<Asset>> assets_;
+    // The menu and the level being played, say.
+    static constexpr size_t kParsedScenes = 2;
+    struct ParsedScene {
+        std::string path;
+        std::string text;  // as read: the same text gives the same document
+        std::shared_ptr<const Json> document;
+    };
+    std::vector<ParsedScene> parsedScenes_;
     std::unique_ptr<FieldCopy> fieldCopy_ = std::make_unique<FieldCopy>();  // kept for its room
     std::map<std::pair<std::string, std::string>, bool> surveyed_;          // (scene, type)
 };

@@ -86,6 +86,9 @@ public:
     enum class Mode { Save, Load, FindOperation };
 
     Fields(Mode mode, Json& data, RefCodec* codec) : mode_(mode), data_(&data), codec_(codec) {}
+    // Loading from data it only reads.
+    Fields(const Json& data, RefCodec* codec)
+        : mode_(Mode::Load), data_(const_cast<Json*>(&data)), codec_(codec) {}
     // Saving hands the values to `copy`, loading takes them from it, instead
     // of JSON (cloning; see field_copy.h).
     Fields(Mode mode, FieldCopy& copy, RefCodec* codec)

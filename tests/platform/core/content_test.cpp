@@ -1,4 +1,8 @@
 // Loading scenes and templates from JSON content, and refusing bad content.
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "runtime_fixture.h"
 
 namespace rb::testing {
@@ -179,6 +183,91 @@ TEST_F(ContentTest, BackgroundLoadReplacesTheSceneOneFrameLater) {
     EXPECT_EQ(runtime->activeScene().name(), "First");
     frame();
     EXPECT_EQ(runtime->activeScene().name(), "Second");
+}
+
+}  // namespace
+}  // namespace rb::testing
+
+namespace rb::testing {
+namespace {
+
+// Content text as people write it: spaces, comments, and in strings both of
+// them and escaped quotes; what is not JSON stays refused, naming the line.
+class ContentTextTest : public RuntimeTest {
+protected:
+    ContentTextTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("rb-content-text-" + std::to_string(std::random_device()()))) {
+        std::filesystem::create_directories(dir_ / "scenes");
+        write("build.json", R"({"scenes": ["Text"]})");
+        runtime.reset();
+        RuntimeConfig config;
+        config.assetsDir = dir_.string();
+        config.prefs = &prefs;
+        config.wallClock = &wall;
+        config.deviceClock = &device;
+        runtime = std::make_unique<Runtime>(config);
+        runtime->log().echoToStderr = false;
+    }
+    ~ContentTextTest() override {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ContentTextTest, SpacesAndCommentsGoStringsStayAsWritten) {
+    write("scenes/Text.json", R"(// a scene
+{
+  "objects": [   /* one object */
+    { "name" : "Probe   Holder",
+      "position": [ 1 , -2.5e0 /* y */ ],
+      "components": [ { "type": "Probe",
+                        "label": "  two  spaces, a \" quote, // no comment /* none */ ",
+                        "count": 4 } ] }
+  ]
+}
+)");
+    std::string error;
+    ASSERT_TRUE(runtime->loadSceneNow("Text", &error)) << error;
+    GameObject* o = runtime->activeScene().findRoot("Probe   Holder");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->transform().localPosition(), (Vec3{1, -2.5f, 0}));
+    EXPECT_EQ(o->getComponent<Probe>()->label,
+              "  two  spaces, a \" quote, // no comment /* none */ ");
+    EXPECT_EQ(o->getComponent<Probe>()->count, 4);
+}
+
+// Scenes read lately are kept parsed; a file that changed is read anew, even
+// to the same length within the same second.
+TEST_F(ContentTextTest, AChangedSceneFileIsReadAgain) {
+    const auto scene = [](const char* label) {
+        return std::string(
+                   R"({"objects": [{"name": "P", "components": [{"type": "Probe", "label": ")") +
+               label + "\"}]}]}";
+    };
+    for (const char* label : {"first", "again", "again", "third"}) {
+        write("scenes/Text.json", scene(label));
+        std::string error;
+        ASSERT_TRUE(runtime->loadSceneNow("Text", &error)) << error;
+        EXPECT_EQ(runtime->activeScene().findRoot("P")->getComponent<Probe>()->label, label);
+    }
+}
+
+TEST_F(ContentTextTest, WhatIsNotJsonStaysRefusedNamingItsLine) {
+    for (const char* text : {"{\"objects\": [\n{\"name\": \"A\", \"position\": [1 2]}]}",
+                             "{\"objects\": [\n{\"name\": \"A\", \"position\": [1/**/2]}]}",
+                             "{\"objects\": [\n{\"name\": \"A\" \"tag\": \"B\"}]}",
+                             "{\"objects\": [\n{\"name\": tr ue}]}"}) {
+        write("scenes/Text.json", text);
+        std::string error;
+        EXPECT_FALSE(runtime->loadSceneNow("Text", &error)) << text;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
 }
 
 }  // namespace
