@@ -183,8 +183,8 @@ def ring_into_relauncher():
 
 
 def four_with_two_shots():
-    # Act 4's last level: the relauncher by the archer points at the friend,
-    # so the one beyond the crate is the knife's; one arrow through the ring
+    # Four enemies, two shots: the relauncher by the archer points at the
+    # friend, so the one beyond the crate is the knife's; one arrow through the ring
     # takes the enemy up high and sets off the TNT between the other two.
     top = GROUND_TOP + 1.2
     high = 1.9
