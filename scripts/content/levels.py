@@ -98,15 +98,23 @@ def level2():
     ])
 
 
+# Low and high window in the wall, bottom and top (a 2.2 and a 2 unit gap).
+WINDOWS4 = ((-4.8, -2.6), (1.5, 3.5))
+
+
 def level4():
-    # A wall with a window: arrows fly nearly straight, so find the angle
-    # that threads the gap up to the enemy on its ledge.
+    # A wall with two windows, an enemy behind each: arrows fly nearly
+    # straight, so each window shows one enemy only, at one angle.
+    low, high = WINDOWS4
     return base(1, archer_on(ARCHER_X, GROUND_TOP), [
         # "Platform" in a wall's name is what makes arrows stick in it.
-        wall("Wall_Platform_Low", 1, GROUND_TOP, -2.8 - GROUND_TOP),
-        wall("Wall_Platform_High", 1, 0.2, 9.8),
-        platform("Platform_Ledge", 11, -1, 5),
-        enemy("Enemy", 11, -1),
+        wall("Wall_Platform_Low", 1, GROUND_TOP, low[0] - GROUND_TOP),
+        wall("Wall_Platform_Middle", 1, low[1], high[0] - low[1]),
+        # Up past the top of the tallest window's view: no way over it.
+        wall("Wall_Platform_High", 1, high[1], 16 - high[1]),
+        enemy("EnemyLow", 10, GROUND_TOP),
+        platform("Platform_Ledge", 10, 4, 3.5),
+        enemy("EnemyHigh", 10, 4),
     ])
 
 
