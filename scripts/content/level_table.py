@@ -20,6 +20,7 @@ SPECIAL = {
     3: row(1, "bomb tutorial", bombs=2, three_star=1),
     6: row(4, "act 1"),
     7: row(1, "balloon tutorial", balloons=2, three_star=1),
+    8: row(2, "act 1: three enemies, two arrows and a ring"),
     10: row(1, "act 1 finale: one shot of each kind", balloons=1, bombs=1, three_star=1),
     18: row(2, "act 2 help line: a TNT chain into a bunker"),
     # Act 2 (scripts/content/act2.py): as many shots as the plan needs.

@@ -141,13 +141,21 @@ def level6():
     ])
 
 
+STEP8 = 0.6  # the near enemy's step: his body covers the line through the ring
+RING8, RING8_ROT = (-5, -3.5), 36
+
+
 def level8():
     # An extra-arrow ring: an arrow through it goes on, and a second one leaves
-    # the ring towards the enemy up on the right: one arrow, two enemies.
+    # the ring towards the enemy up on the right. Three enemies and two
+    # arrows, so one arrow must take two; but the near enemy, on his step,
+    # stands in the line through the ring: he goes first.
     top = GROUND_TOP + 1.2
     return base(1, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
-        inst("Extraarrows", "ExtraArrow", (-5, -3.2), rot=35),
+        pedestal("Stone_Step", -9, GROUND_TOP + STEP8, 2, STEP8 + 0.6),
+        enemy("EnemyNear", -9, GROUND_TOP + STEP8),
+        inst("Extraarrows", "ExtraArrow", RING8, rot=RING8_ROT),
         enemy("Enemy1", 9, GROUND_TOP),
         platform("Platform_High", 9.5, 4, 4.5),
         enemy("Enemy2", 9.5, 4),
