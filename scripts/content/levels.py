@@ -162,13 +162,24 @@ def level8():
     ])
 
 
+# Low enough for the relauncher's arrow, high enough that every arrow from
+# the archer that clears it flies over the enemy behind it.
+WALL9_TOP = -2
+RELAUNCHER9, RELAUNCHER9_ROT = (-9, 6.5), -32
+ENEMY9_X = 8
+
+
 def level9():
-    # A tall wall hides the enemy; a relauncher above the wall sends an arrow
-    # down at it. It costs one more arrow.
+    # A wall hides the near enemy from every arrow the archer can send; the
+    # relauncher high above him, turned at that enemy, drops one over the
+    # wall. It costs one more arrow, so the three granted are one for the
+    # far enemy on his ledge and two for the relauncher: no spare.
     return base(1, archer_on(ARCHER_X, GROUND_TOP), [
-        wall("Wall_Platform_Tall", 4, GROUND_TOP, 3 - GROUND_TOP),
-        inst("ArrowShoot", "Relauncher", (3, 6.5), rot=-55),
-        enemy("Enemy", 10.5, GROUND_TOP),
+        wall("Wall_Platform", 2.5, GROUND_TOP, WALL9_TOP - GROUND_TOP),
+        inst("ArrowShoot", "Relauncher", RELAUNCHER9, rot=RELAUNCHER9_ROT),
+        enemy("Enemy", ENEMY9_X, GROUND_TOP),
+        platform("Platform_Ledge", 12.5, 1.5, 3),
+        enemy("EnemyLedge", 12.5, 1.5),
     ])
 
 
