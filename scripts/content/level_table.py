@@ -38,8 +38,10 @@ SPECIAL = {
 def rows():
     from act3 import ROWS as act3_rows  # act 3 keeps its rows beside its levels
     from act4 import ROWS as act4_rows  # so does act 4
+    from act5 import ROWS as act5_rows  # and act 5
     special = {**SPECIAL, **{n: row(**r) for n, r in act3_rows.items()},
-               **{n: row(**r) for n, r in act4_rows.items()}}
+               **{n: row(**r) for n, r in act4_rows.items()},
+               **{n: row(**r) for n, r in act5_rows.items()}}
     table = [dict(row(0, "row 0 belongs to no level"), OneStarArrows=0, TwoStarArrows=0)]
     for n in range(1, 61):
         act = (n - 1) // 10 + 1
