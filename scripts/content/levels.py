@@ -119,13 +119,21 @@ def level4():
 
 
 def level5():
-    # An ally stands in front of the enemy: a flat shot hurts him; aim down
-    # over his head from the high pedestal.
+    # Friends in the way. One stands in front of the enemy on the ground: a
+    # flat shot hurts him; aim down over his head from the high pedestal.
+    # Another stands on a step behind: a shot that clears the first friend
+    # and flies over the enemy comes down in him. The enemy up on the
+    # ledge is the easy one.
     top = GROUND_TOP + 2.5
+    step = 1.5
     return base(1, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
         ally("Ally", 0, GROUND_TOP),
         enemy("Enemy", 10, GROUND_TOP),
+        pedestal("Stone_Step", 14, GROUND_TOP + step, 2, step + 0.6),
+        ally("AllyBehind", 14, GROUND_TOP + step),
+        platform("Platform_High", 11, 2.5, 3),
+        enemy("EnemyHigh", 11, 2.5),
     ])
 
 
