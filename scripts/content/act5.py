@@ -6,9 +6,14 @@ y -6.4) kept clear.
 A portal pair sends an arrow that enters the blue one out of the orange one,
 along the orange one's chevron, while the orange one is on; while it is off
 the arrow leaves the blue one along its own chevron. A crystal switch turns
-the orange one on. Doors here are moved by buttons that a falling body
-presses; movers carry allies, crates, buttons and portals, so the moment of
+the orange one on. Doors here sink under buttons that a ball cut loose
+presses; movers carry enemies, crates, buttons and portals, so the moment of
 release matters as much as the angle.
+
+In order: TNT on a swing, set off over the enemies and not the friend (41);
+the portal (42); the enemy on a lift who shows in a high window only near
+the top (43); the crystal that lights the orange portal (44); the door
+(45); the orange portal on a swing, one arrow at each end of its run (46).
 """
 import math
 
@@ -83,7 +88,8 @@ def hook_at(name, pos):
 
 def swinging(name, pivot, length, degrees, omega, load, rope=True):
     """`load` hangs `length` below a hook at `pivot` and swings either side of
-    straight down, with the rope drawn from the hook to it."""
+    straight down, with the rope drawn from the hook to it; it starts
+    towards +x, or -x with negative `degrees`."""
     from mechanisms import chain
     load["position"] = [0, -length]
     kids = ([chain("Line", name + "/Pivot/" + load["name"])] if rope else []) + [load]
@@ -112,6 +118,23 @@ HEAD = GROUND_TOP + 2.62
 # ---------------------------------------------------------------- the levels
 
 def level41():
+    # The swing. A crate of TNT swings between a friend's shelf and the
+    # enemies' behind their parapet; no arrow reaches either shelf. Set it
+    # off when it swings over the enemies, never over the friend.
+    shelf = 3.0
+    tnt = inst("TNT", "TNT_Swing", sets={"Rigidbody2D.bodyType": "Kinematic"})
+    return level([
+        swinging("Swing", (2.0, 9.5), 5.8, -32, 1.6, tnt),  # towards the friend first
+        slab("Stone_ShelfLeft", -5.0, -1.6, shelf - 0.8),
+        ally("Ally", -3.2, shelf),
+        slab("Stone_ShelfRight", 5.6, 12.0, shelf - 0.8),
+        block("Stone_Parapet", 5.6, 6.1, shelf, shelf + 3.4),
+        enemy("Enemy1", 7.2, shelf),
+        enemy("Enemy2", 8.8, shelf),
+    ])
+
+
+def level42():
     # The portal. The enemy is shut in a stone room; the blue portal high on
     # the left leads into it: the orange one inside points at him.
     return level([
@@ -123,7 +146,22 @@ def level41():
     ])
 
 
-def level42():
+def level43():
+    # The lift. The enemy rides a lift in a stone shaft; the only way in is
+    # a window high in its near wall, and he shows in it only near the top
+    # of his run. Wait for him.
+    near, far = 5.0, 11.0
+    win_lo, win_hi = 1.6, 3.6
+    return level([
+        block("Stone_WallLow", near - 0.5, near + 0.5, GROUND_TOP, win_lo),
+        block("Stone_WallHigh", near - 0.5, near + 0.5, win_hi, 10.5),
+        block("Stone_ShaftBack", far - 0.5, far + 0.5, GROUND_TOP, 10.5),
+        lift("Platform_Lift", 8.0, -1.5, 2.4, 3.5, 1.4, phase_up=False),
+        enemy("Enemy", 8.0, -1.5),
+    ])
+
+
+def level44():
     # The switch. The orange portal is off: the blue one throws the arrow
     # up and away along its own chevron. The crystal wired to the orange
     # socket turns it on; hit it first.
@@ -140,7 +178,7 @@ def level42():
     ], archer_top=PEDESTAL_TOP)
 
 
-def level43():
+def level45():
     # The door. The enemy waits behind a door in a wall; its button lies
     # under a ball hung from a beam. Cut the rope: the ball drops on the
     # button, the door sinks, and the second arrow goes through.
@@ -157,60 +195,19 @@ def level43():
     ])
 
 
-def level44():
-    # The lift. The enemy stands behind a window in a stone wall; an ally
-    # rides a lift up and down right in front of it. Let go when he is out
-    # of the way.
-    wall_x = 5.0
-    win_lo, win_hi = -2.0, 1.2
-    return level([
-        block("Stone_WallLow", wall_x - 0.5, wall_x + 0.5, GROUND_TOP, win_lo),
-        block("Stone_WallHigh", wall_x - 0.5, wall_x + 0.5, win_hi, 10.5),
-        lift("Platform_Lift", 2.5, -2.3, 2.2, 4.0, 0.9),
-        ally("Ally", 2.5, -2.3),
-        slab("Stone_Ledge", wall_x + 0.5, 16.0, -2.6, 1.0),
-        enemy("Enemy", 10.0, -1.6),
-    ])
-
-
-def level45():
-    # The swing. A crate of TNT swings on a long rope between a friend in
-    # his hut and two enemies in theirs; no arrow reaches into either hut.
-    # Set it off when it swings over the enemies.
-    hook = (3.0, 9.5)
-    length = 8.4
-    tnt = obj("TNT_Swing", (0, 0), [])
-    tnt = inst("TNT", "TNT_Swing", sets={"Rigidbody2D.bodyType": "Kinematic"})
-    return level([
-        swinging("Swing", hook, length, 38, 1.3, tnt),
-        # the friend's hut, left
-        block("Stone_HutLeftWall", -5.5, -4.8, GROUND_TOP, -2.0),
-        slab("Stone_HutLeftRoof", -5.5, -0.5, -2.0, 0.6),
-        ally("Ally", -2.5, GROUND_TOP),
-        # the enemies' hut, right
-        block("Stone_HutRightWall", 6.0, 6.7, GROUND_TOP, -2.0),
-        slab("Stone_HutRightRoof", 6.0, 13.0, -2.0, 0.6),
-        enemy("Enemy1", 8.2, GROUND_TOP),
-        enemy("Enemy2", 10.0, GROUND_TOP),
-    ])
-
-
 def level46():
     # The swinging portal. The orange portal hangs from a swing and points
-    # down: where the arrow leaves it depends on the moment. Two enemies
-    # hide behind walls either side, a friend stands under the swing.
-    hook = (3.0, 9.0)
-    length = 3.0
+    # down: where the arrow leaves it depends on the moment. An enemy hides
+    # behind a wall either side; a friend stands under the swing.
     out = orange("OutPortal", None, rot=-90, moving=True)
-    out["name"] = "OutPortal"
     return level([
         blue("InPortal", (-10.0, 4.5), rot=0, partner="Swing/Pivot/OutPortal"),
-        swinging("Swing", hook, length, 40, 1.2, out),
-        block("Stone_WallLeft", -5.5, -4.7, GROUND_TOP, 0.0),
-        enemy("Enemy1", -3.0, GROUND_TOP),
+        swinging("Swing", (3.0, 9.4), 3.0, 30, 1.2, out),
+        block("Stone_WallLeft", -7.0, -6.2, GROUND_TOP, 0.0),
+        enemy("Enemy1", -5.0, GROUND_TOP),
         ally("Ally", 3.0, GROUND_TOP),
-        block("Stone_WallRight", 7.6, 8.4, GROUND_TOP, 0.0),
-        enemy("Enemy2", 10.5, GROUND_TOP),
+        block("Stone_WallRight", 7.5, 8.3, GROUND_TOP, -1.0),
+        enemy("Enemy2", 11.0, GROUND_TOP),
     ])
 
 
@@ -295,15 +292,15 @@ def level50():
 
 
 # The levels built so far; the others stay cards until they are solved.
-DESIGNED = range(41, 44)
+DESIGNED = range(41, 47)
 
 # The level table's rows of this act (level_table.py writes them).
 ROWS = {
-    41: dict(arrows=2, info="act 5: through the portal"),
-    42: dict(arrows=2, info="act 5: the crystal before the portal"),
-    43: dict(arrows=2, info="act 5: the ball on the door's button"),
-    44: dict(arrows=2, info="act 5: the friend on the lift"),
-    45: dict(arrows=1, info="act 5: TNT on a swing"),
+    41: dict(arrows=1, info="act 5: TNT on a swing"),
+    42: dict(arrows=2, info="act 5: through the portal"),
+    43: dict(arrows=2, info="act 5: the enemy on the lift"),
+    44: dict(arrows=2, info="act 5: the crystal before the portal"),
+    45: dict(arrows=2, info="act 5: the ball on the door's button"),
     46: dict(arrows=2, info="act 5: the swinging portal"),
     47: dict(arrows=2, info="act 5: the portal's own way to the crystal"),
     48: dict(arrows=2, info="act 5: the button on a cart"),
