@@ -47,7 +47,7 @@ void GameObject::attach(std::shared_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     if (Runtime::exists()) {
-        Runtime::current().hierarchyChanged();
+        Runtime::current().hierarchyChanged(*this);
         if (activeInHierarchy_) Runtime::current().componentAdded(c);
     }
 }

@@ -124,6 +124,11 @@ private:
     std::shared_ptr<Transform> transform_;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // As a root: the runtime's collect that last listed its behaviours (0 once
+    // its hierarchy changed), and where they sit in that list.
+    unsigned long long behavioursListed_ = 0;
+    size_t behavioursBegin_ = 0;
+    size_t behavioursEnd_ = 0;
 };
 
 }  // namespace rb

@@ -103,19 +103,42 @@ void Runtime::runFrame(float frameSeconds) {
     performSceneLoad();
 }
 
+void Runtime::hierarchyChanged(GameObject& where) {
+    ++hierarchyVersion_;
+    behavioursChanged_ = true;
+    GameObject* root = &where;
+    while (root->parent_) root = root->parent_;
+    root->behavioursListed_ = 0;
+}
+
 void Runtime::collectBehaviours() {
-    if (collectedVersion_ == hierarchyVersion_) return;
-    collectedVersion_ = hierarchyVersion_;
-    behaviours_.clear();
+    if (!behavioursChanged_ && !allChanged_) return;
+    const unsigned long long last = collects_++;
+    std::vector<Behaviour*>& into = nextBehaviours_;
+    into.clear();
     // Inactive objects are skipped by the per-call test, not here, so that the
     // list survives activation changes.
     auto visit = [&](auto&& self, GameObject& o) -> void {
         for (const auto& c : o.components_)
-            if (c->isBehaviour()) behaviours_.push_back(static_cast<Behaviour*>(c.get()));
+            if (c->isBehaviour()) into.push_back(static_cast<Behaviour*>(c.get()));
         for (const auto& ch : o.children_) self(self, *ch);
     };
-    for (const auto& r : scene_->roots_) visit(visit, *r);
-    for (const auto& r : persistent_->roots_) visit(visit, *r);
+    const auto list = [&](GameObject& root) {
+        const size_t begin = into.size();
+        if (!allChanged_ && last != 0 && root.behavioursListed_ == last)
+            into.insert(into.end(), behaviours_.begin() + static_cast<long>(root.behavioursBegin_),
+                        behaviours_.begin() + static_cast<long>(root.behavioursEnd_));
+        else
+            visit(visit, root);
+        root.behavioursListed_ = collects_;
+        root.behavioursBegin_ = begin;
+        root.behavioursEnd_ = into.size();
+    };
+    for (const auto& r : scene_->roots_) list(*r);
+    for (const auto& r : persistent_->roots_) list(*r);
+    behaviours_.swap(into);
+    behavioursChanged_ = false;
+    allChanged_ = false;
 }
 
 void Runtime::ensureStarted(Behaviour& b) {
@@ -299,7 +322,7 @@ GameObject& Runtime::adopt(std::shared_ptr<GameObject> copy, Transform* parent) 
     else
         scene->roots_.push_back(std::move(copy));
     ref.transform_->forceDirty();
-    hierarchyChanged();
+    hierarchyChanged(ref);
     return ref;
 }
 
@@ -367,10 +390,10 @@ void Runtime::destroyNow(GameObject& o) {
     const std::shared_ptr<GameObject> keep =
         std::static_pointer_cast<GameObject>(o.weak_from_this().lock());
     callDestroyedHooks(o);
+    hierarchyChanged(o);  // while it still knows its root
     auto& from = o.parent_ ? o.parent_->children_ : (o.scene_ ? o.scene_->roots_ : o.children_);
     if (o.parent_ || o.scene_) std::erase(from, keep);
     o.parent_ = nullptr;
-    hierarchyChanged();
 }
 
 void Runtime::destroyNow(Component& c) {
@@ -378,7 +401,7 @@ void Runtime::destroyNow(Component& c) {
     const auto keep = c.weak_from_this().lock();
     finishComponent(c);
     std::erase_if(c.gameObject().components_, [&](const auto& p) { return p.get() == &c; });
-    hierarchyChanged();
+    hierarchyChanged(c.gameObject());
 }
 
 void Runtime::runDestruction() {

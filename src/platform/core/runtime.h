@@ -169,8 +169,14 @@ public:
     void addSubsystem(Subsystem* s) { subsystems_.push_back(s); }
     void removeSubsystem(Subsystem* s);
 
-    // Called by objects when their hierarchy or components change.
-    void hierarchyChanged() { ++hierarchyVersion_; }
+    // Called by objects when their hierarchy or components change: anywhere,
+    // or inside the hierarchy of `where` (the behaviour list then walks only
+    // that root's objects again).
+    void hierarchyChanged() {
+        ++hierarchyVersion_;
+        allChanged_ = true;
+    }
+    void hierarchyChanged(GameObject& where);
     // Moves on with every such change.
     unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
     // Called when an object becomes active or inactive in the hierarchy.
@@ -254,11 +260,16 @@ private:
     std::vector<Subsystem*> subsystems_;
     unsigned long long hierarchyVersion_ = 1;
     unsigned long long activeVersion_ = 1;
-    unsigned long long collectedVersion_ = 0;
     std::vector<Found> found_;  // by the type slot of what was asked for
-    // In hierarchy order; rebuilt only at the start of a phase, so a phase can
-    // walk it while its callbacks spawn and destroy (destruction is deferred).
+    // In hierarchy order; brought up to date only at the start of a phase, so
+    // a phase can walk it while its callbacks spawn and destroy (destruction
+    // is deferred). Kept root by root: a root unchanged since the last collect
+    // copies its stretch of the old list instead of walking its objects.
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> nextBehaviours_;  // room for the next collect
+    unsigned long long collects_ = 0;
+    bool behavioursChanged_ = true;
+    bool allChanged_ = true;  // no stretch of the old list can be trusted
     int screenWidth_;
     int screenHeight_;
     bool quitRequested_ = false;

@@ -169,5 +169,62 @@ TEST_F(RuntimeTest, RememberedLookupsFollowEveryChangeOfTheScene) {
     EXPECT_EQ(all(), (std::vector<Probe*>{&pd}));
 }
 
+// The behaviour list is kept root by root; a change inside one root, or a
+// root that comes, goes or moves, must leave every other root's behaviours
+// called once each, in hierarchy order.
+TEST_F(RuntimeTest, UpdatesFollowChangesInsideOneRootWhileOthersKeepTheirs) {
+    GameObject& a = object("A");
+    probe(a, "a");
+    GameObject& a1 = object("A1", &a.transform());
+    probe(a1, "a1");
+    GameObject& b = object("B");
+    probe(b, "b");
+    Probe& b1 = probe(object("B1", &b.transform()), "b1");
+    GameObject& c = object("C");
+    probe(c, "c");
+    const auto updates = [&] {
+        frame();
+        Strings u;
+        for (const std::string& s : take())
+            if (s.size() > 7 && s.ends_with(":update")) u.push_back(s.substr(0, s.size() - 7));
+        return u;
+    };
+    EXPECT_EQ(updates(), (Strings{"a", "a1", "b", "b1", "c"}));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Strings expected;
+    };
+    GameObject* d = nullptr;
+    const Step steps[] = {
+        {"nothing changes", [] {}, {"a", "a1", "b", "b1", "c"}},
+        {"a component goes from inside B", [&] { runtime->destroy(b1); }, {"a", "a1", "b", "c"}},
+        {"a child with a behaviour joins B",
+         [&] { probe(object("B2", &b.transform()), "b2"); },
+         {"a", "a1", "b", "b2", "c"}},
+        {"a child leaves A", [&] { runtime->destroy(a1); }, {"a", "b", "b2", "c"}},
+        {"a new root and a second behaviour on C",
+         [&] {
+             d = &object("D");
+             probe(*d, "d");
+             probe(c, "c2");
+         },
+         {"a", "b", "b2", "c", "c2", "d"}},
+        {"a root goes", [&] { runtime->destroy(b); }, {"a", "c", "c2", "d"}},
+        {"a root moves first", [&] { d->transform().setSiblingIndex(0); }, {"d", "a", "c", "c2"}},
+        {"a root becomes a child",
+         [&] { c.transform().setParent(&a.transform()); },
+         {"d", "a", "c", "c2"}},
+        {"and a root again", [&] { c.transform().setParent(nullptr); }, {"d", "a", "c", "c2"}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        updates();  // destruction waits for the end of this frame
+        EXPECT_EQ(updates(), s.expected) << s.what;
+        EXPECT_EQ(updates(), s.expected) << s.what << ", a frame later";
+    }
+}
+
 }  // namespace
 }  // namespace rb::testing
