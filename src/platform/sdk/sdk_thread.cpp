@@ -15,18 +15,22 @@ SdkThread::~SdkThread() {
     thread_.join();
 }
 
+// The thread is woken only for work that is due: a wake-up with nothing to do
+// cost a headless frame more than the frame itself.
 void SdkThread::post(std::int64_t dueMs, Job job) {
+    bool due;
     {
         std::lock_guard lock(mutex_);
+        due = dueMs <= horizon_;
         jobs_.push_back({dueMs, seq_++, std::move(job)});
     }
-    wake_.notify_all();
+    if (due) wake_.notify_all();
 }
 
 void SdkThread::advance(std::int64_t nowMs, bool settle) {
     std::unique_lock lock(mutex_);
     horizon_ = std::max(horizon_, nowMs);
-    wake_.notify_all();
+    if (nextDue() >= 0) wake_.notify_all();
     if (settle) idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
 }
 
