@@ -1,30 +1,22 @@
 #include "app/scenario_platform_commands.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "app/aim_drag.h"
 #include "app/field_path.h"
 #include "app/game_host.h"
 #include "app/scenario_runner.h"
 #include "platform/core/reference_canvas.h"
 #include "platform/input/input.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_mapping.h"
 #include "platform/ui/ui_system.h"
-#include "shooting/PlayerController.h"
 
 namespace rb {
 
 namespace {
-
-// The reference canvas as it sits in the window, whatever the window's shape.
-CanvasMapping referenceCanvas(GameHost& host) {
-    const Runtime& rt = host.runtime();
-    return CanvasMapping::fit(kReferenceCanvas, rt.screenWidth(), rt.screenHeight());
-}
 
 // Presses, moves and releases in reference-canvas pixels (origin top left).
 void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
@@ -32,21 +24,6 @@ void pointer(GameHost& host, InputEvent::Kind kind, Vec2 canvas) {
     e.kind = kind;
     e.pos = referenceCanvas(host).referenceTopLeftToWindow(canvas);
     host.input().queue(e);
-}
-
-// A reference-canvas point (origin top left) where no widget takes the
-// pointer, searched outwards from the centre.
-Vec2 freePoint(GameHost& host) {
-    const CanvasMapping m = referenceCanvas(host);
-    const Vec2 centre = kReferenceCanvas * 0.5f;
-    for (int gy = 0; gy < 9; ++gy)
-        for (int gx = 0; gx < 16; ++gx) {
-            const Vec2 canvas{centre.x + (gx % 2 ? 1 : -1) * 60.0f * (gx / 2),
-                              centre.y + (gy % 2 ? 1 : -1) * 60.0f * (gy / 2)};
-            if (!host.ui().hitTest(m.canvasToScreen({canvas.x, kReferenceCanvas.y - canvas.y})))
-                return canvas;
-        }
-    return centre;
 }
 
 }  // namespace
@@ -127,35 +104,23 @@ void addPlatformScenarioCommands(GameHost& host, ScenarioRunner& runner) {
         runner.frame();
         return true;
     });
-    runner.addCommand("aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c,
-                                                                   std::string& error) {
-        // A drag whose angle atan2(-dy, -dx) is ANGLE and whose length pulls
-        // with STRENGTH by the controller's own rule, in world units through
-        // the main camera.
-        const Camera* cam = Camera::main();
-        if (!cam) {
-            error = "aim needs a camera in the scene";
-            return false;
-        }
-        const float angle = number(c.words[0]) * kDegToRad;
-        const float strength = number(c.words[1]);
-        const float worldLength = PlayerController::dragLengthFor(strength);
-        const float unitsPerCanvasPixel = referenceCanvas(host).scale / cam->view().pixelsPerUnit();
-        const float pixels = worldLength / unitsPerCanvasPixel;
-        const Vec2 start = freePoint(host);
-        // World drag (dx, dy) = -(cos, sin) * length; canvas y grows downwards.
-        const Vec2 end{start.x - std::cos(angle) * pixels, start.y + std::sin(angle) * pixels};
-        pointer(host, InputEvent::Kind::PointerDown, start);
-        runner.frame();
-        for (int i = 0; i < 3; ++i) {
-            pointer(host, InputEvent::Kind::PointerMove, end);
+    runner.addCommand(
+        "aim", [&host, &runner, lastPointer, number](const ScenarioCommand& c, std::string& error) {
+            AimDrag drag;
+            if (!aimDrag(host, number(c.words[0]), number(c.words[1]), drag, error)) return false;
+            const Vec2 start = drag.start;
+            const Vec2 end = drag.end;
+            pointer(host, InputEvent::Kind::PointerDown, start);
             runner.frame();
-        }
-        pointer(host, InputEvent::Kind::PointerUp, end);
-        runner.frame();
-        *lastPointer = end;
-        return true;
-    });
+            for (int i = 0; i < 3; ++i) {
+                pointer(host, InputEvent::Kind::PointerMove, end);
+                runner.frame();
+            }
+            pointer(host, InputEvent::Kind::PointerUp, end);
+            runner.frame();
+            *lastPointer = end;
+            return true;
+        });
 }
 
 }  // namespace rb

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "art/noise.h"
 #include "art/picture_groups.h"
 #include "art/picture_kit.h"
+#include "art/side_by_side.h"
 
 namespace rb::art {
 
@@ -379,11 +379,7 @@ void registerBackgroundPictures(PictureLibrary& lib) {
     // Each landscape is a few full-size layers: paint them side by side.
     constexpr std::array<Image (*)(), 6> kActs{meadow, autumn, desert, snow, night, volcano};
     std::array<Image, 6> images;
-    {
-        std::vector<std::jthread> workers;
-        for (size_t i = 0; i < kActs.size(); ++i)
-            workers.emplace_back([&images, &kActs, i] { images[i] = kActs[i](); });
-    }
+    sideBySide(kActs.size(), [&images, &kActs](size_t i) { images[i] = kActs[i](); });
     lib.add("Background1", std::move(images[0]), kPpu);  // 48 x 27: green meadow, blue sky
     lib.add("Background2", std::move(images[1]), kPpu);  // 48 x 27: autumn forest
     lib.add("Background3", std::move(images[2]), kPpu);  // 48 x 27: desert canyon at sunset

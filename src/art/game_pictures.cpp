@@ -1,10 +1,10 @@
 #include "art/game_pictures.h"
 
 #include <array>
-#include <thread>
 #include <vector>
 
 #include "art/picture_groups.h"
+#include "art/side_by_side.h"
 
 namespace rb {
 
@@ -20,11 +20,7 @@ void registerGamePictures(PictureLibrary& library) {
     // The groups share nothing, so each paints into a library of its own on its
     // own thread; merging them in a fixed order keeps the ids independent of timing.
     std::vector<PictureLibrary> parts(kGroups.size());
-    {
-        std::vector<std::jthread> workers;
-        for (size_t i = 0; i < kGroups.size(); ++i)
-            workers.emplace_back([&parts, &kGroups, i] { kGroups[i](parts[i]); });
-    }
+    art::sideBySide(kGroups.size(), [&parts, &kGroups](size_t i) { kGroups[i](parts[i]); });
     for (PictureLibrary& part : parts) library.merge(std::move(part));
 }
 

@@ -21,8 +21,10 @@ void respawn(const rb::TemplateRef<T>& prefab) {
     if (const T* kind = prefab.carried()) {
         rb::GameObject* existing = nullptr;
         rt.forEachActiveObject([&](rb::GameObject& o) {
-            for (const auto& c : o.components())
-                if (!c->destroyed() && typeid(*c) == typeid(*kind)) existing = &o;
+            for (const auto& c : o.components()) {
+                const rb::Component& component = *c;
+                if (!component.destroyed() && typeid(component) == typeid(*kind)) existing = &o;
+            }
             return existing == nullptr;
         });
         if (existing) rt.destroy(*existing);

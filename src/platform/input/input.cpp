@@ -15,7 +15,7 @@ namespace {
 Input* currentInput = nullptr;
 
 bool sameKey(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -60,7 +60,8 @@ void Input::update() {
 }
 
 bool Input::keyPressed(std::string_view name) const {
-    return std::ranges::any_of(keys_, [&](const std::string& k) { return sameKey(k, name); });
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [&](const std::string& k) { return sameKey(k, name); });
 }
 
 int Input::addTapResolver(TapResolver resolver) {
@@ -99,7 +100,7 @@ Vec2 Input::toScreen(Vec2 window) const {
 
 bool Input::taken(const InputEvent& e, Vec2 screen) {
     using K = InputEvent::Kind;
-    const auto finger = std::ranges::find(takenFingers_, e.id);
+    const auto finger = std::find(takenFingers_.begin(), takenFingers_.end(), e.id);
     switch (e.kind) {
         case K::PointerDown:
             if (!mouseTaken_ && (held_ || !taker_ || !taker_(e, screen))) return false;
@@ -218,7 +219,9 @@ void Input::pointerUp(Vec2 screen) {
 
 int Input::freeTouchId() const {
     for (int id = 1;; ++id)
-        if (std::ranges::none_of(fingers_, [id](const Finger& f) { return f.id == id; })) return id;
+        if (std::none_of(fingers_.begin(), fingers_.end(),
+                         [id](const Finger& f) { return f.id == id; }))
+            return id;
 }
 
 void Input::buildTouches() {

@@ -83,6 +83,7 @@ struct PrefStore::Impl {
     std::vector<Queued> outbox;      // ended groups the writer has not taken
     std::uint64_t writeSeq = 0;      // bumped by every change queued
     std::uint64_t attemptedSeq = 0;  // writeSeq covered by the writer's last transaction
+    std::uint64_t saved = 0;         // transactions written
     std::string lastError;           // why the last transaction failed, "" if it worked
     std::string savingOff;           // why there is no writer at all
     bool flushWanted = false;
@@ -92,11 +93,21 @@ struct PrefStore::Impl {
     std::condition_variable done;  // to flush()
 
     std::optional<PrefFile> file;  // touched only by the writer once it runs
+    WriterMode mode = WriterMode::thread;
     std::thread writer;
+    bool callerWrites = false;  // WriterMode::caller with a file to write
+    Clock::time_point nextWrite;
+    bool failing = false;
+    // The writer's lists, kept between transactions for their room.
+    std::vector<Queued> taken;
+    std::vector<PrefRow> batch;
 
     void open();
     void adopt(OpenedPrefFile& opened);
     void run();
+    // Writes what the ended groups left in one transaction, unlocking meanwhile.
+    void writeOut(std::unique_lock<std::mutex>& lock, bool last);
+    bool writes() const { return writer.joinable() || callerWrites; }
     Clock::time_point now() const { return hooks.now ? hooks.now() : Clock::now(); }
     void waitUntil(std::unique_lock<std::mutex>& lock, Clock::time_point when);
     bool write(const std::vector<PrefRow>& batch, std::string& error);
@@ -231,7 +242,11 @@ void PrefStore::Impl::adopt(OpenedPrefFile& opened) {
     }
     if (!opened.file) return;
     file = std::move(opened.file);
-    writer = std::thread([this] { run(); });
+    nextWrite = now();
+    if (mode == WriterMode::caller)
+        callerWrites = true;
+    else
+        writer = std::thread([this] { run(); });
 }
 
 // Until `when`, unless a flush or the end comes first.
@@ -257,10 +272,6 @@ bool PrefStore::Impl::write(const std::vector<PrefRow>& batch, std::string& erro
 }
 
 void PrefStore::Impl::run() {
-    auto nextWrite = now();
-    bool failing = false;
-    std::vector<Queued> taken;
-    std::vector<PrefRow> batch;
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return stopping || !outbox.empty(); });
@@ -268,49 +279,54 @@ void PrefStore::Impl::run() {
         waitUntil(lock, nextWrite);
         flushWanted = false;
         const bool last = stopping;
-
-        taken.swap(outbox);  // hands our spare capacity back to the frame side
-        for (Queued& q : taken) q.node->second.queued = -1;
-        const std::uint64_t seq = writeSeq;
-        lock.unlock();
-
-        for (Queued& q : taken) batch.push_back({q.node->first, std::move(q.value)});
-        std::string error;
-        const bool ok = write(batch, error);
-        if (!ok && !last && !failing) {
-            log("prefs: cannot save to " + path + " (" + error + "); will retry");
-        } else if (ok && failing) {
-            log("prefs: saving to " + path + " works again");
-        }
-        failing = !ok;
-
-        lock.lock();
-        if (!ok) {
-            // Put back what failed, unless a newer value is already waiting.
-            for (std::size_t i = 0; i < taken.size(); ++i) {
-                Node& node = *taken[i].node;
-                if (node.second.queued >= 0) continue;
-                node.second.queued = static_cast<int>(outbox.size());
-                outbox.push_back({&node, std::move(batch[i].value)});
-            }
-        }
-        lastError = ok ? std::string() : error;
-        taken.clear();
-        batch.clear();
-        nextWrite = now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
-        attemptedSeq = seq;
-        done.notify_all();
+        writeOut(lock, last);
         if (last) return;
     }
+}
+
+void PrefStore::Impl::writeOut(std::unique_lock<std::mutex>& lock, bool last) {
+    taken.swap(outbox);  // hands our spare capacity back to the frame side
+    for (Queued& q : taken) q.node->second.queued = -1;
+    const std::uint64_t seq = writeSeq;
+    lock.unlock();
+
+    for (Queued& q : taken) batch.push_back({q.node->first, std::move(q.value)});
+    std::string error;
+    const bool ok = write(batch, error);
+    if (!ok && !last && !failing) {
+        log("prefs: cannot save to " + path + " (" + error + "); will retry");
+    } else if (ok && failing) {
+        log("prefs: saving to " + path + " works again");
+    }
+    failing = !ok;
+
+    lock.lock();
+    if (!ok) {
+        // Put back what failed, unless a newer value is already waiting.
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            Node& node = *taken[i].node;
+            if (node.second.queued >= 0) continue;
+            node.second.queued = static_cast<int>(outbox.size());
+            outbox.push_back({&node, std::move(batch[i].value)});
+        }
+    }
+    lastError = ok ? std::string() : error;
+    if (ok) ++saved;
+    taken.clear();
+    batch.clear();
+    nextWrite = now() + (ok ? Clock::duration(kBatchWindow) : Clock::duration(kRetryDelay));
+    attemptedSeq = seq;
+    done.notify_all();
 }
 
 PrefStore::PrefStore() : impl_(std::make_unique<Impl>()) {}
 
 PrefStore::PrefStore(const std::string& path, LogFn log) : PrefStore(path, std::move(log), {}) {}
 
-PrefStore::PrefStore(const std::string& path, LogFn log, WriterHooks hooks)
+PrefStore::PrefStore(const std::string& path, LogFn log, WriterHooks hooks, WriterMode mode)
     : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
+    impl_->mode = mode;
     impl_->hooks = std::move(hooks);
     impl_->log = log ? std::move(log) : [](const std::string& line) { std::cerr << line << '\n'; };
     try {
@@ -377,13 +393,20 @@ void PrefStore::setGrouped(bool grouped) {
 }
 
 void PrefStore::endGroup() {
-    const std::lock_guard lock(impl_->mutex);
-    impl_->endGroupLocked();
+    Impl& d = *impl_;
+    std::unique_lock lock(d.mutex);
+    d.endGroupLocked();
+    if (d.callerWrites && !d.stopping && !d.outbox.empty() && d.now() >= d.nextWrite)
+        d.writeOut(lock, false);
 }
 
 void PrefStore::flush() {
     std::unique_lock lock(impl_->mutex);
     impl_->endGroupLocked();
+    if (impl_->callerWrites) {
+        if (!impl_->stopping && !impl_->outbox.empty()) impl_->writeOut(lock, false);
+        return;
+    }
     if (!impl_->writer.joinable()) return;
     const std::uint64_t target = impl_->writeSeq;
     if (impl_->attemptedSeq >= target) return;
@@ -401,7 +424,8 @@ bool PrefStore::close(std::string& error) {
     }
     d.wake.notify_all();
     if (d.writer.joinable()) d.writer.join();
-    const std::lock_guard lock(d.mutex);
+    std::unique_lock lock(d.mutex);
+    if (d.callerWrites && !d.closed && !d.outbox.empty()) d.writeOut(lock, true);
     d.closed = true;
     d.queueing = false;
     if (d.outbox.empty()) return true;
@@ -415,7 +439,12 @@ bool PrefStore::close(std::string& error) {
 
 bool PrefStore::saving() const {
     const std::lock_guard lock(impl_->mutex);
-    return impl_->writer.joinable() && !impl_->closed;
+    return impl_->writes() && !impl_->closed;
+}
+
+std::uint64_t PrefStore::savedCount() const {
+    const std::lock_guard lock(impl_->mutex);
+    return impl_->saved;
 }
 
 const std::string& PrefStore::path() const {

@@ -14,8 +14,14 @@
 //   before it is moved aside to "<path>.corrupt-N";
 // - a file that is no database is moved aside, and the store starts empty;
 // - another program's database is left alone, and the store keeps to memory.
+//
+// Where the build has no threads (the browser), the writes are made on the
+// caller's thread instead, with the same batching: by endGroup() once the
+// batch window has passed (the game ends a group every frame), by flush() and
+// by close().
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +30,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/threads.h"
+
 namespace rb {
+
+// Who writes the store file: a thread of its own, or the caller (see above).
+enum class WriterMode { thread, caller };
+inline constexpr WriterMode kDefaultWriterMode =
+    kThreadsAvailable ? WriterMode::thread : WriterMode::caller;
 
 class PrefStore {
 public:
@@ -51,7 +64,8 @@ public:
         // A transaction of `rows` rows was written, or failed.
         std::function<void(std::size_t rows, bool ok)> wrote;
     };
-    PrefStore(const std::string& path, LogFn log, WriterHooks hooks);
+    PrefStore(const std::string& path, LogFn log, WriterHooks hooks,
+              WriterMode mode = kDefaultWriterMode);
     ~PrefStore();  // close()s, logging a failure
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -83,6 +97,9 @@ public:
 
     // Whether writes reach a file (false for memory-only and read-only stores).
     bool saving() const;
+    // Transactions written to the file so far (the browser copies the file to
+    // its lasting storage each time this moves on).
+    std::uint64_t savedCount() const;
     const std::string& path() const;
 
     // $XDG_DATA_HOME/ravelbrook, else $HOME/.local/share/ravelbrook.

@@ -37,7 +37,7 @@ void handOver(MainThreadQueue* queue, std::function<void()> callback) {
 
 }  // namespace
 
-AdsSdk::AdsSdk(Settings settings) : settings_(settings) {}
+AdsSdk::AdsSdk(Settings settings, SdkThread::Runs runs) : settings_(settings), thread_(runs) {}
 
 AdsSdk::~AdsSdk() {
     if (currentSdk == this) currentSdk = nullptr;
@@ -175,7 +175,7 @@ std::vector<AdHandle> AdsSdk::shownBanners() const {
 }
 
 bool AdsSdk::bannerShown() const {
-    return std::ranges::any_of(banners_, [](const std::weak_ptr<Ad>& weak) {
+    return std::any_of(banners_.begin(), banners_.end(), [](const std::weak_ptr<Ad>& weak) {
         const AdHandle b = weak.lock();
         return b && b->state() == Ad::State::Shown;
     });

@@ -61,7 +61,9 @@ public:
         Earned onEarned;
     };
 
-    explicit AdsSdk(Settings settings = {});
+    // `runs`: where its answers are made (a thread of its own unless the
+    // build has none; see SdkThread).
+    explicit AdsSdk(Settings settings = {}, SdkThread::Runs runs = SdkThread::kDefaultRuns);
     ~AdsSdk();
     AdsSdk(const AdsSdk&) = delete;
     AdsSdk& operator=(const AdsSdk&) = delete;

@@ -4,7 +4,9 @@
 
 namespace rb {
 
-SdkThread::SdkThread() : thread_([this] { run(); }) {}
+SdkThread::SdkThread(Runs runs) {
+    if (runs == Runs::onItsThread) thread_ = std::thread([this] { run(); });
+}
 
 SdkThread::~SdkThread() {
     {
@@ -12,7 +14,12 @@ SdkThread::~SdkThread() {
         stop_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool SdkThread::onThisThread() const {
+    if (!thread_.joinable()) return inJob_;
+    return std::this_thread::get_id() == thread_.get_id();
 }
 
 // The thread is woken only for work that is due: a wake-up with nothing to do
@@ -30,6 +37,11 @@ void SdkThread::post(std::int64_t dueMs, Job job) {
 void SdkThread::advance(std::int64_t nowMs, bool settle) {
     std::unique_lock lock(mutex_);
     horizon_ = std::max(horizon_, nowMs);
+    if (!thread_.joinable()) {
+        lock.unlock();
+        runDueHere();
+        return;
+    }
     if (nextDue() >= 0) wake_.notify_all();
     if (settle) idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
 }
@@ -44,6 +56,22 @@ int SdkThread::nextDue() const {
             best = i;
     }
     return best;
+}
+
+// A job may post more, or even advance again: it runs unlocked, and a nested
+// advance leaves the rest to the loop that is already running.
+void SdkThread::runDueHere() {
+    if (inJob_) return;
+    std::unique_lock lock(mutex_);
+    for (int i = nextDue(); i >= 0 && !stop_; i = nextDue()) {
+        Job job = std::move(jobs_[i].job);
+        jobs_.erase(jobs_.begin() + i);
+        inJob_ = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        inJob_ = false;
+    }
 }
 
 void SdkThread::run() {

@@ -34,7 +34,8 @@ void fitAspect(const PictureInfo* info, Vec2& min, Vec2& size) {
 
 bool sliced(const UIImage& image, const PictureInfo* info) {
     if (image.type != ImageType::Sliced || !info || info->empty()) return false;
-    return std::ranges::any_of(info->border, [](float b) { return b > 0; });
+    return std::any_of(std::begin(info->border), std::end(info->border),
+                       [](float b) { return b > 0; });
 }
 
 void nineSlice(const PictureInfo& info, Vec2 min, Vec2 size, std::vector<LocalQuad>& out) {

@@ -63,5 +63,31 @@ TEST(MainThreadHandoverTest, CallbacksFromTheSdkThreadRunOnlyOnTheMainThread) {
     EXPECT_FALSE(offThread);
 }
 
+// Without threads the answers are made inside advance(), yet they still wait
+// for the main thread's turn to drain its queue, as they would from a thread.
+TEST(MainThreadHandoverTest, WithoutThreadsAnswersStillWaitForTheQueuesTurn) {
+    MainThreadQueue mainThread;
+    AdsSettings settings;
+    settings.latencyMs = 100;
+    AdsSdk sdk(settings, SdkThread::Runs::inAdvance);
+    sdk.deliverTo(&mainThread);
+    int initialised = 0, answers = 0;
+    sdk.initialize([&] { ++initialised; });
+    sdk.load(AdFormat::Interstitial, "unit", {},
+             [&](AdHandle ad, std::optional<AdError> error) { answers += ad && !error; });
+    sdk.advance(99);
+    mainThread.drain();
+    EXPECT_EQ(initialised, 0);  // not due yet
+    sdk.advance(100);
+    EXPECT_EQ(initialised, 0);  // made, but handed over
+    mainThread.drain();
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(answers, 0);  // a load waits for the initialisation, then takes its own time
+    sdk.advance(200);
+    EXPECT_EQ(answers, 0);
+    mainThread.drain();
+    EXPECT_EQ(answers, 1);
+}
+
 }  // namespace
 }  // namespace rb
