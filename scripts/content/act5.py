@@ -10,16 +10,21 @@ the orange one on. Doors here sink under buttons that a ball cut loose
 presses; movers carry enemies, crates, buttons and portals, so the moment of
 release matters as much as the angle.
 
-In order: TNT on a swing, set off over the enemies and not the friend (41);
-the portal (42); the enemy on a lift who shows in a high window only near
-the top (43); the crystal that lights the orange portal (44); the door
-(45); the orange portal on a swing, one arrow at each end of its run (46).
+In order, as the solver measures them: TNT on a swing, set off over the
+enemies and not the friend (41); the portal (42); the enemy on a lift who
+shows in a high window only near the top (43); the crystal that lights the
+orange portal (44); the door (45); the door's button on a cart (46); the
+door whose ball only the orange portal reaches, the blue one on a lift
+(47); the turning portal's own way to the crystal (48); the orange portal
+on a swing, one arrow at each end of its run (49); the crystal, then the
+swing, with no arrow to spare (50).
 """
 import math
 
 from kit import *
 from levels import ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal_under_archer
 from mechanisms import BUTTON, DOOR_WING, PORTAL
+from act2 import wood
 from act3 import slab, column, block, cable, funnel, ball, BALL, CABLE, GUARD
 from world import sprite, body, box
 
@@ -56,6 +61,13 @@ def socket(name, pos):
     return inst("PortalSocket", name, pos)
 
 
+def swung_socket():
+    """A socket that swings with its portal: a kinematic body, so the world
+    is seen to move while the portal is still off."""
+    return obj("PortalSocket", None, [sprite("PortalOff", 8, size=(PORTAL, PORTAL)),
+                                      body(kind="Kinematic")])
+
+
 def switch(name, pos, turns_on):
     return inst("PortalSwitch", name, pos, sets={"TurnOnPortal.portalobj": turns_on})
 
@@ -86,13 +98,18 @@ def hook_at(name, pos):
     return obj(name, pos, [sprite("RopeHook", 8, size=(0.8, 0.6))])
 
 
-def swinging(name, pivot, length, degrees, omega, load, rope=True):
+def swinging(name, pivot, length, degrees, omega, load, rope=True, under=None):
     """`load` hangs `length` below a hook at `pivot` and swings either side of
     straight down, with the rope drawn from the hook to it; it starts
-    towards +x, or -x with negative `degrees`."""
+    towards +x, or -x with negative `degrees`. `under` swings with it, drawn
+    behind it (a portal's socket)."""
     from mechanisms import chain
     load["position"] = [0, -length]
-    kids = ([chain("Line", name + "/Pivot/" + load["name"])] if rope else []) + [load]
+    kids = [chain("Line", name + "/Pivot/" + load["name"])] if rope else []
+    if under:
+        under["position"] = [0, -length]
+        kids.append(under)
+    kids.append(load)
     return obj(name, pivot, [], [
         obj("Hook", (0, 0.13), [sprite("RopeHook", 8, size=(0.8, 0.6))]),
         obj("Pivot", (0, 0), [comp("TrignometricRotation", AngleLimit=[0, 0, degrees],
@@ -196,6 +213,69 @@ def level45():
 
 
 def level46():
+    # The moving button. The door's button rides a cart to and fro under a
+    # hung ball: cut the rope so that the ball lands on the button, then
+    # shoot through the door.
+    door_x, bx = 6.0, 1.0
+    return level([
+        slab("Stone_Beam", bx - 1.2, bx + 1.2, 3.2, 0.6),
+        *hung_ball("Ball", bx, 3.2, -1.0),
+        obj("Cart", (bx - 2.5, GROUND_TOP + 0.15), [
+            comp("TrignometricMovement", Distance=[-2.5, 0, 0], MovementFrequency=[1.1, 0, 0])], [
+            obj("Platform_Cart", (0, 0), [sprite("Platform", 5, size=(2.4, 0.3), mode="Sliced"),
+                                          body(kind="Kinematic"), box(2.4, 0.3)]),
+            inst("Button", "Button", (0, 0.15 + BUTTON[1] / 2), sets={
+                "Rigidbody2D.bodyType": "Kinematic",
+                "buttonScript.Door": ref("Door", "Transform"),
+                "buttonScript.movePos": [door_x, GROUND_TOP - DOOR_H / 2 - 0.1, 0]}),
+        ]),
+        block("Stone_Wall", door_x - 0.5, door_x + 0.5, GROUND_TOP + DOOR_H, 10.5),
+        door("Door", door_x, GROUND_TOP),
+        enemy("Enemy", 11.0, GROUND_TOP),
+    ])
+
+
+def level47():
+    # The door behind the portal. The ball that opens the door hangs in the
+    # enemy's room, where only the orange portal's arrow reaches its rope;
+    # the blue portal rides a lift up and down.
+    door_x, bx = 3.0, 7.5
+    return level([
+        obj("PortalLift", (-8.0, 3.5), [comp("TrignometricMovement", Distance=[0, -2.5, 0],
+                                              MovementFrequency=[0, 1.2, 0])], [
+            blue("InPortal", (0, 0), rot=0, partner="OutPortal", moving=True)]),
+        block("Stone_Wall", door_x - 0.5, door_x + 0.5, GROUND_TOP + DOOR_H, 10.5),
+        door("Door", door_x, GROUND_TOP),
+        slab("Stone_Roof", door_x + 0.5, 16.0, 5.0, 0.8),
+        orange("OutPortal", (door_x + 2.3, 3.4), rot=-10, partner="PortalLift/InPortal"),
+        *hung_ball("Ball", bx, 5.0, -1.6, links=4),
+        floor_button("Button", bx, GROUND_TOP, "Door", (door_x, GROUND_TOP - DOOR_H / 2 - 0.1)),
+        *funnel("Stone_Funnel", bx, GROUND_TOP, width=1.2, rise=0.5),
+        cable("Cable", [(bx - 0.8, GROUND_TOP + 0.2), (door_x + 0.6, GROUND_TOP + 0.2)]),
+        enemy("Enemy", 12.0, GROUND_TOP),
+    ])
+
+
+def level48():
+    # The portal's own way. The crystal hides behind stone where no arrow
+    # from the archer reaches; the blue portal turns to and fro, and at the
+    # low end of its turn its own chevron points at the crystal. The first
+    # arrow goes in then, while the orange one is off; the second goes into
+    # the same portal and out of the orange one.
+    return level([
+        turning("PortalTurn", (-8.0, 5.0), -20, 1.5,
+                blue("InPortal", (0, 0), rot=-20, moving=True)),
+        block("Stone_Shield", -4.2, -3.6, GROUND_TOP, 0.6),
+        switch("PortalSwitch", (-1.8, -0.2), "OutPortal"),
+        cable("Cable", [(-1.8, 0.7), (-1.8, 8.0), (8.0, 8.0), (8.0, 4.6)], color=[1.0, 0.6, 0.2, 1]),
+        *room("Stone_Room", 4.0, 5.0, 6.0),
+        socket("PortalSocket", (8.0, 3.5)),
+        orange("OutPortal", (8.0, 3.5), rot=-70, active=False, partner="PortalTurn/InPortal"),
+        enemy("Enemy", 11.0, GROUND_TOP),
+    ])
+
+
+def level49():
     # The swinging portal. The orange portal hangs from a swing and points
     # down: where the arrow leaves it depends on the moment. An enemy hides
     # behind a wall either side; a friend stands under the swing.
@@ -211,88 +291,43 @@ def level46():
     ])
 
 
-def level47():
-    # The portal's own way. The crystal hides behind stone where no arrow
-    # from the archer reaches; the blue portal's own chevron points at it.
-    # So the first arrow goes into the blue portal while the orange is off.
-    return level([
-        blue("InPortal", (-7.0, 4.5), rot=-35),
-        block("Stone_Shield", -3.0, -2.0, GROUND_TOP, 1.6),
-        switch("PortalSwitch", (0.0, 0.2), "OutPortal"),
-        block("Stone_Back", 2.5, 3.3, GROUND_TOP, 10.5),
-        cable("Cable", [(0.0, 1.1), (0.0, 7.5), (9.0, 7.5), (9.0, 5.6)], color=[1.0, 0.6, 0.2, 1]),
-        socket("PortalSocket", (9.0, 4.5)),
-        orange("OutPortal", (9.0, 4.5), rot=-100, active=False),
-        slab("Stone_Roof", 3.3, 16.0, -1.5, 0.8),
-        enemy("Enemy", 8.6, GROUND_TOP),
-    ])
+def turning(name, pos, degrees, omega, child):
+    """`child` turns to and fro about `pos` by `degrees` either side (it
+    starts towards negative angles with negative `degrees`)."""
+    return obj(name, pos, [comp("TrignometricRotation", AngleLimit=[0, 0, degrees],
+                                RotationFrequency=[0, 0, omega])], [child])
 
 
-def level48():
-    # The moving button. The door's button rides a cart to and fro under the
-    # lookout's post: he must fall when it is under him.
-    door_x = 6.0
-    cart_y = GROUND_TOP
-    return level([
-        block("Stone_Post", -4.6, -3.6, GROUND_TOP, 1.0),
-        enemy("EnemyLookout", -3.9, 1.0),
-        obj("Cart", (-1.5, cart_y + 0.15), [comp("TrignometricMovement", Distance=[2.5, 0, 0],
-                                                  MovementFrequency=[1.1, 0, 0])], [
-            obj("Platform_Cart", (0, 0), [sprite("Platform", 5, size=(2.4, 0.3), mode="Sliced"),
-                                          body(kind="Kinematic"), box(2.4, 0.3)]),
-            inst("Button", "Button", (0, 0.15 + BUTTON[1] / 2), sets={
-                "Rigidbody2D.bodyType": "Kinematic",
-                "buttonScript.Door": ref("Door", "Transform"),
-                "buttonScript.movePos": [door_x, GROUND_TOP - DOOR_H / 2 - 0.1, 0]}),
-        ]),
-        block("Stone_Wall", door_x - 0.5, door_x + 0.5, GROUND_TOP + DOOR_H, 10.5),
-        door("Door", door_x, GROUND_TOP),
-        enemy("Enemy", 11.0, GROUND_TOP),
-    ])
-
-
-def level49():
-    # The door behind the portal. The lookout who falls on the door's button
-    # stands where only the orange portal's arrow reaches; a lift carries the
-    # blue portal up and down past a gap in the stone.
-    door_x = 7.0
-    return level([
-        lift("Lift", -8.0, -1.0, 0.01, 3.5, 1.0),
-        block("Stone_Screen", -5.5, -4.7, GROUND_TOP, 10.5),
-        orange("OutPortal", (-2.5, 6.0), rot=-60),
-        block("Stone_Post", 0.5, 1.5, GROUND_TOP, -1.5),
-        enemy("EnemyLookout", 1.0, -1.5),
-        floor_button("Button", 2.8, GROUND_TOP, "Door", (door_x, GROUND_TOP - DOOR_H / 2 - 0.1)),
-        block("Stone_Wall", door_x - 0.5, door_x + 0.5, GROUND_TOP + DOOR_H, 10.5),
-        door("Door", door_x, GROUND_TOP),
-        enemy("Enemy", 11.0, GROUND_TOP),
-    ])
+def room(prefix, x0, x1, roof):
+    """A stone room from x0 to the right edge: no arrow from the archer gets
+    in; a portal inside does the shooting."""
+    return [block(prefix + "Wall", x0, x1, GROUND_TOP, 10.5),
+            slab(prefix + "Roof", x1, 16.0, roof, 0.8)]
 
 
 def level50():
-    # Act 5's last level, everything in its order: the switch that lights
-    # the blue portal, the blue portal's own way to the orange one's crystal,
-    # and the orange one swinging over the enemies. Three arrows, no spare.
-    hook = (6.0, 9.0)
-    out = orange("OutPortal", None, rot=-90, active=False, moving=True)
-    out["name"] = "OutPortal"
+    # Act 5's last level, all in its order and no arrow to spare: the blue
+    # portal's own way to the crystal that lights the orange one, then the
+    # orange one swinging over the enemies behind their walls, one arrow at
+    # each end of its run, never straight down at the friend.
+    out = orange("OutPortal", None, rot=-90, active=False, moving=True, partner="InPortal")
     return level([
-        switch("PortalSwitchBlue", (-6.0, -2.0), "InPortal"),
-        socket("PortalSocketBlue", (-9.0, 5.0)),
-        blue("InPortal", (-9.0, 5.0), rot=-20, active=False, partner="Swing/Pivot/OutPortal"),
-        block("Stone_Shield", -3.0, -2.0, -2.0, 10.5),
-        switch("PortalSwitch", (0.0, 2.5), "Swing/Pivot/OutPortal"),
-        swinging("Swing", hook, 3.0, 35, 1.2, out),
-        block("Stone_WallLeft", 1.5, 2.3, GROUND_TOP, -1.0),
-        enemy("Enemy1", 4.0, GROUND_TOP),
-        ally("Ally", 6.0, GROUND_TOP),
-        enemy("Enemy2", 8.5, GROUND_TOP),
-        block("Stone_WallRight", 11.0, 11.8, GROUND_TOP, -1.0),
+        blue("InPortal", (-11.5, 5.5), rot=-50, partner="Swing/Pivot/OutPortal"),
+        wood("Wood_Shield", -9.6, -9.2, GROUND_TOP, 1.7),
+        switch("PortalSwitch", (-8.0, 1.3), "Swing/Pivot/OutPortal"),
+        wood("Wood_Backstop", -7.3, -6.9, -1.0, 2.0),  # takes the crystal's arrow
+        cable("Cable", [(-8.0, 2.2), (-8.0, 9.0), (2.6, 9.0)], color=[1.0, 0.6, 0.2, 1]),
+        swinging("Swing", (3.0, 9.4), 3.0, 30, 1.2, out, under=swung_socket()),
+        block("Stone_WallLeft", -7.0, -6.2, GROUND_TOP, 0.0),
+        enemy("Enemy1", -5.0, GROUND_TOP),
+        ally("Ally", 3.0, GROUND_TOP),
+        block("Stone_WallRight", 7.5, 8.3, GROUND_TOP, -1.0),
+        enemy("Enemy2", 11.0, GROUND_TOP),
     ])
 
 
-# The levels built so far; the others stay cards until they are solved.
-DESIGNED = range(41, 47)
+# The levels written; any left out stays a card until it is solved.
+DESIGNED = range(41, 51)
 
 # The level table's rows of this act (level_table.py writes them).
 ROWS = {
@@ -301,11 +336,11 @@ ROWS = {
     43: dict(arrows=2, info="act 5: the enemy on the lift"),
     44: dict(arrows=2, info="act 5: the crystal before the portal"),
     45: dict(arrows=2, info="act 5: the ball on the door's button"),
-    46: dict(arrows=2, info="act 5: the swinging portal"),
-    47: dict(arrows=2, info="act 5: the portal's own way to the crystal"),
-    48: dict(arrows=2, info="act 5: the button on a cart"),
-    49: dict(arrows=2, info="act 5: the door behind the portal"),
-    50: dict(arrows=3, info="act 5 finale: two crystals and a swinging portal"),
+    46: dict(arrows=2, info="act 5: the button on a cart"),
+    47: dict(arrows=2, info="act 5: the door behind the portal"),
+    48: dict(arrows=2, info="act 5: the turning portal's own way to the crystal"),
+    49: dict(arrows=2, info="act 5: the swinging portal"),
+    50: dict(arrows=3, info="act 5 finale: the crystal, then the swinging portal"),
 }
 
 
