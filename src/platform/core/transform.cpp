@@ -20,15 +20,20 @@ void Transform::markDirty() {
     for (const auto& child : gameObject().children()) child->transform().markDirty();
 }
 
+// Setting what is already there moves nothing: no stamp, so that code holding
+// an object still every frame does not make the physics bridge look at bodies.
 void Transform::setLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     touch();
 }
 void Transform::setLocalEulerAngles(Vec3 e) {
+    if (e == localEuler_) return;
     localEuler_ = e;
     touch();
 }
 void Transform::setLocalScale(Vec3 s) {
+    if (s == localScale_) return;
     localScale_ = s;
     touch();
 }
