@@ -229,6 +229,8 @@ def level46():
                 "buttonScript.Door": ref("Door", "Transform"),
                 "buttonScript.movePos": [door_x, GROUND_TOP - DOOR_H / 2 - 0.1, 0]}),
         ]),
+        # The cable runs from where the cart turns back under the ball.
+        cable("Cable", [(bx + 1.3, GROUND_TOP + 0.2), (door_x - 0.4, GROUND_TOP + 0.2)]),
         block("Stone_Wall", door_x - 0.5, door_x + 0.5, GROUND_TOP + DOOR_H, 10.5),
         door("Door", door_x, GROUND_TOP),
         enemy("Enemy", 11.0, GROUND_TOP),
