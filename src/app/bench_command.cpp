@@ -95,11 +95,11 @@ int runBench(const std::vector<std::string>& args) {
         "\nPer designed level (logic and physics, nothing drawn). 'alone': a minute with "
         "no input;\n'shots': its %s replayed. b2d: the engine's physics step over the "
         "Box2D step inside it,\nthe clock readings that time them taken out ('rest': the last "
-        "10 s alone).\n\n",
+        "10 s alone);\nb2d %%: the share of the shots' frame time spent in Box2D itself.\n\n",
         "stored solution or win scenario");
-    std::printf("%-8s %-10s %8s %8s %8s %8s %9s %9s %8s %8s %8s\n", "level", "replay", "med us",
-                "p99 us", "alone x", "shots x", "b2d rest", "b2d shot", "cold ms", "warm ms",
-                "alloc/f");
+    std::printf("%-8s %-10s %8s %8s %8s %8s %9s %9s %6s %8s %8s %8s\n", "level", "replay", "med us",
+                "p99 us", "alone x", "shots x", "b2d rest", "b2d shot", "b2d %", "cold ms",
+                "warm ms", "alloc/f");
 
     std::vector<Target> targets;
     double worstP99 = 0, slowestAlone = 1e9, slowestShots = 1e9, worstRest = 0, worstCold = 0;
@@ -107,11 +107,12 @@ int runBench(const std::vector<std::string>& args) {
     for (const std::string& name : levels) {
         const LevelBench l = benchLevel(assets, name, warmLoads);
         const FrameStats& frames = l.shots.frames() ? l.shots : l.idle;
-        std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %9.2f %9.2f %8.2f %8.2f %8.1f\n",
+        std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %9.2f %9.2f %6.0f %8.2f %8.2f %8.1f\n",
                     name.c_str(), replayKind(l), us(frames.quantile(0.5)),
                     us(frames.quantile(0.99)), l.idle.speed(kFrame), l.shots.speed(kFrame),
-                    l.idleAtRest.stepOverBox2d(), l.shots.stepOverBox2d(), ms(l.coldLoadSeconds),
-                    ms(l.warmLoadSeconds), frames.allocationsPerFrame());
+                    l.idleAtRest.stepOverBox2d(), l.shots.stepOverBox2d(),
+                    100 * l.shots.box2dShare(), ms(l.coldLoadSeconds), ms(l.warmLoadSeconds),
+                    frames.allocationsPerFrame());
         std::fflush(stdout);
         worstP99 = std::max(worstP99, frames.quantile(0.99));
         slowestAlone = std::min(slowestAlone, l.idle.speed(kFrame));
@@ -123,9 +124,10 @@ int runBench(const std::vector<std::string>& args) {
 
     const StressBench stress = benchStress(assets);
     if (stress.built)
-        std::printf("%-8s %-10s %8.1f %8.1f %8s %8.0f %9s %9.2f %8s %8s %8.1f\n", "stress",
+        std::printf("%-8s %-10s %8.1f %8.1f %8s %8.0f %9s %9.2f %6.0f %8s %8s %8.1f\n", "stress",
                     "aim+shot", us(stress.frames.quantile(0.5)), us(stress.frames.quantile(0.99)),
-                    "-", stress.frames.speed(kFrame), "-", stress.frames.stepOverBox2d(), "-", "-",
+                    "-", stress.frames.speed(kFrame), "-", stress.frames.stepOverBox2d(),
+                    100 * stress.frames.box2dShare(), "-", "-",
                     stress.frames.allocationsPerFrame());
     else
         std::printf("stress   (not built: the content lacks the Enemy template or a canvas)\n");

@@ -32,6 +32,11 @@ struct FrameStats {
         return wall > 0 ? frames() * frameSeconds / wall : 0;
     }
     double stepOverBox2d() const { return box2dSeconds > 0 ? stepSeconds / box2dSeconds : 0; }
+    // The part of the frames' wall time spent inside Box2D's own steps.
+    double box2dShare() const {
+        const double wall = total();
+        return wall > 0 ? box2dSeconds / wall : 0;
+    }
     double allocationsPerFrame() const {
         return frames() ? static_cast<double>(allocations) / frames() : 0;
     }
