@@ -22,7 +22,7 @@ LIBRARIES = (("SDL", "platform/sdl/", "SDL2"), ("box2d/", "platform/physics/", "
              ("sqlite3", "platform/prefs/", "SQLite"))
 
 GAME = ("level/", "shooting/", "projectiles/", "world/", "progress/", "tutorial/", "ads/",
-        "analytics/", "services/", "game/", "demo/")
+        "analytics/", "services/", "game/", "demo/", "infinite/")
 FLOOR_MAY_INCLUDE = ("platform/", "analytics/", "game/shared_words.h", "game/helpers.h")
 
 

@@ -1,6 +1,8 @@
-"""Scenes whose content is not built yet: a card that says so and a way home.
-It writes every scene of the build list that no other content script wrote,
+"""Levels whose content is not built yet: a card that says so and a way home.
+It writes every level of the build list that no other content script wrote,
 so it runs last, from build.py (running it alone runs build.py)."""
+import sys
+
 import kit
 from build_list import SCENES
 from kit import *
@@ -34,11 +36,9 @@ def build():
     for index, name in enumerate(SCENES):
         if os.path.join("scenes", name) in kit.written:
             continue
-        if name.startswith("Level"):
-            title, act = "Level %d" % index, (index - 1) // 10 + 1
-        else:
-            title, act = "Infinite mode", 5
-        write("scenes", name, card(title, act))
+        if not name.startswith("Level"):
+            sys.exit("content: no script writes the scene %s" % name)
+        write("scenes", name, card("Level %d" % index, (index - 1) // 10 + 1))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "ads/Interstitial.h"
 #include "ads/RewardedADS.h"
 #include "demo/demo_spawner.h"
+#include "infinite/EndlessRun.h"
 #include "level/GameManager.h"
 #include "level/MusicPlayer.h"
 #include "level/MyScriptableObjectClass.h"
@@ -161,6 +162,8 @@ void registerGameBehaviours(rb::ComponentTypes& types, rb::AssetTypes& assets) {
                                 [](rb::Fields& f) { f("isEnd", PlayerController::isEnd); });
     types.add<LineBatton>("LineBatton");
     types.add<DeleteLineObject>("DeleteLineObject");
+    // The endless mode.
+    types.add<EndlessRun>("EndlessRun");
     // Projectiles.
     types.add<ArrowScript>("ArrowScript");
     types.add<Arrow2>("Arrow2");

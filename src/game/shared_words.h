@@ -92,6 +92,7 @@ inline const IntKey Act{"Act", 0};    // the act the main menu opens next; 0 = n
 inline const IntKey OldAct{"OldAct", 1};
 inline const TextKey LevelLoad{"LevelLoad", ""};  // the scene a loading screen loads
 inline const IntKey inf_Score{"inf_Score", 0};    // the infinite mode's score
+inline const IntKey inf_Runs{"inf_Runs", 0};      // endless runs begun: the next one's seed
 inline const IntKey Music{"Music", 1};            // background music: 1 on, 0 muted
 
 // ---- main-menu rewards, refill timers and the daily reward
