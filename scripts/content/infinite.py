@@ -14,6 +14,7 @@ ARCHER_TOP = GROUND_TOP + 2.5
 LOW = (-7, -1.5)        # a platform near the archer, above his line
 HIGH = (4, 3)           # a platform mid-field
 COLUMN = (14.5, 1)      # a stone column at the far end
+TOP = (10.5, 5)         # up high, just clear of the kills counter
 
 
 def stand(x, surface):
@@ -24,10 +25,11 @@ def stand(x, surface):
 # is the run's opening enemy: on the ground, in plain sight.
 SPOTS = [
     ("Near", stand(6, GROUND_TOP), stand(-4.5, GROUND_TOP)),
-    ("Far", stand(14, GROUND_TOP), stand(0, GROUND_TOP)),
+    ("Far", stand(11, GROUND_TOP), stand(-2, GROUND_TOP)),
     ("Low", stand(LOW[0], LOW[1]), None),
     ("High", stand(HIGH[0], HIGH[1]), None),
     ("Column", stand(COLUMN[0], COLUMN[1]), None),
+    ("Top", stand(TOP[0], TOP[1]), None),
 ]
 
 
@@ -103,6 +105,7 @@ def scene():
              sets={"Aim:PlayerController.dotsListLength": 14}),
         platform("Platform_Low", LOW[0], LOW[1], 3.5),
         platform("Platform_High", HIGH[0], HIGH[1], 4),
+        platform("Platform_Top", TOP[0], TOP[1], 3.5),
         pedestal("Stone_Column", COLUMN[0], COLUMN[1], 2, COLUMN[1] - GROUND_TOP + 0.6),
         obj("Spots", (0, 0), children=[spot(n, p, f) for n, p, f in SPOTS]),
         ui,
