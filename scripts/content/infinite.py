@@ -47,6 +47,7 @@ def play_hud():
         anchored(obj("Kills", (1760, 995), image("Panel", 300, 100, sliced=True), [
             obj("Icon", (-90, 0), image("EnemyHead", 80, 80)),
             text("ScoreText", (40, 0), "0", size=56, w=160, h=90, color=DARK),
+            text("BestText", (0, -80), "Best 0", size=34, w=280, h=50, color=WHITE, outline=3),
         ]), 1, 1),
         # The quiver, where the levels' arrow button sits: misses left.
         anchored(obj("Quiver", (1790, 110), image("ButtonRound", 140, 140), [
@@ -80,9 +81,11 @@ def scene():
     spots = [ref("Spots/%s" % name, "Transform") for name, _, _ in SPOTS]
     ui = obj("EndlessUi", (0, 0), [
         comp("Canvas", sortingOrder=10),
+        comp("KillShake"),
         comp("EndlessRun", EnemyPrefab={"template": "Enemy"}, FriendPrefab={"template": "Ally"},
              spots=spots, ScoreText=ref("EndlessUi/PlayHud/Kills/ScoreText", "Text"),
              ArrowsText=ref("EndlessUi/PlayHud/Quiver/ArrowsText", "Text"),
+             BestText=ref("EndlessUi/PlayHud/Kills/BestText", "Text"),
              PlayHud="EndlessUi/PlayHud", EndUi="EndlessUi/EndUi",
              FinalScore=ref(path + "Kills/FinalScore", "Text"),
              BestScore=ref(path + "BestScore", "Text"), Reason=ref(path + "Reason", "Text")),

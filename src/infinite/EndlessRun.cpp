@@ -30,6 +30,7 @@ void EndlessRun::reflect(rb::Fields& f) {
     f("gameManager", gameManager);
     f("ScoreText", ScoreText);
     f("ArrowsText", ArrowsText);
+    f("BestText", BestText);
     f("PlayHud", PlayHud);
     f("EndUi", EndUi);
     f("FinalScore", FinalScore);
@@ -136,6 +137,8 @@ void EndlessRun::SpawnNext() {
     if (!spot) return;
     rb::GameObject& e = rt.instantiate(*prefab, spot->position(), rb::Vec3{0, 0, 0});
     enemy = e.getComponent<EnemyScript>();
+    // The shared count, as in a level: the kill's shake reads it going down.
+    if (GameManager* gm = gameManager.get()) gm->BadPeopleInScene = 1;
     const rb::GameObject* friendPrefab = FriendPrefab.get();
     if (friendPrefab && spot->childCount() > 0 &&
         endless::friendInFront(static_cast<std::uint32_t>(seed), n))
@@ -181,6 +184,7 @@ void EndlessRun::ShowEnd() {
 
 void EndlessRun::Refresh() {
     setText(ScoreText, std::to_string(Score));
+    setText(BestText, "Best " + std::to_string(Best));
     if (const GameManager* gm = gameManager.get())
         setText(ArrowsText, std::to_string(std::max(0, gm->KnifeOfLevel)));
 }

@@ -33,6 +33,7 @@ public:
     rb::Ref<GameManager> gameManager;
     rb::Ref<rb::Text> ScoreText;
     rb::Ref<rb::Text> ArrowsText;
+    rb::Ref<rb::Text> BestText;  // the best to beat, under the kills
     rb::Ref<rb::GameObject> PlayHud;
     rb::Ref<rb::GameObject> EndUi;
     rb::Ref<rb::Text> FinalScore;
