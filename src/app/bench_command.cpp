@@ -95,11 +95,12 @@ int runBench(const std::vector<std::string>& args) {
         "\nPer designed level (logic and physics, nothing drawn). 'alone': a minute with "
         "no input;\n'shots': its %s replayed. b2d: the engine's physics step over the "
         "Box2D step inside it,\nthe clock readings that time them taken out ('rest': the last "
-        "10 s alone);\nb2d %%: the share of the shots' frame time spent in Box2D itself.\n\n",
+        "10 s alone);\nb2d %%: the share of the shots' frame time spent in Box2D itself; awake: "
+        "moving bodies still awake after the minute alone.\n\n",
         "stored solution or win scenario");
-    std::printf("%-8s %-10s %8s %8s %8s %8s %9s %9s %6s %8s %8s %8s\n", "level", "replay", "med us",
-                "p99 us", "alone x", "shots x", "b2d rest", "b2d shot", "b2d %", "cold ms",
-                "warm ms", "alloc/f");
+    std::printf("%-8s %-10s %8s %8s %8s %8s %5s %9s %9s %6s %8s %8s %8s\n", "level", "replay",
+                "med us", "p99 us", "alone x", "shots x", "awake", "b2d rest", "b2d shot", "b2d %",
+                "cold ms", "warm ms", "alloc/f");
 
     std::vector<Target> targets;
     double worstP99 = 0, slowestAlone = 1e9, slowestShots = 1e9, worstRest = 0, worstCold = 0;
@@ -107,27 +108,28 @@ int runBench(const std::vector<std::string>& args) {
     for (const std::string& name : levels) {
         const LevelBench l = benchLevel(assets, name, warmLoads);
         const FrameStats& frames = l.shots.frames() ? l.shots : l.idle;
-        std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %9.2f %9.2f %6.0f %8.2f %8.2f %8.1f\n",
+        std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %5d %9.2f %9.2f %6.0f %8.2f %8.2f %8.1f\n",
                     name.c_str(), replayKind(l), us(frames.quantile(0.5)),
                     us(frames.quantile(0.99)), l.idle.speed(kFrame), l.shots.speed(kFrame),
-                    l.idleAtRest.stepOverBox2d(), l.shots.stepOverBox2d(),
+                    l.awakeAtRest, l.idleAtRest.stepOverBox2d(), l.shots.stepOverBox2d(),
                     100 * l.shots.box2dShare(), ms(l.coldLoadSeconds), ms(l.warmLoadSeconds),
                     frames.allocationsPerFrame());
         std::fflush(stdout);
         worstP99 = std::max(worstP99, frames.quantile(0.99));
         slowestAlone = std::min(slowestAlone, l.idle.speed(kFrame));
         if (l.shots.frames()) slowestShots = std::min(slowestShots, l.shots.speed(kFrame));
-        worstRest = std::max(worstRest, l.idleAtRest.stepOverBox2d());
+        // A level with something still moving is not all asleep.
+        if (l.awakeAtRest == 0) worstRest = std::max(worstRest, l.idleAtRest.stepOverBox2d());
         worstCold = std::max(worstCold, l.coldLoadSeconds);
         if (l.replayWon && (levelScript.empty() || name == "Level11")) levelScript = l.replay;
     }
 
     const StressBench stress = benchStress(assets);
     if (stress.built)
-        std::printf("%-8s %-10s %8.1f %8.1f %8s %8.0f %9s %9.2f %6.0f %8s %8s %8.1f\n", "stress",
-                    "aim+shot", us(stress.frames.quantile(0.5)), us(stress.frames.quantile(0.99)),
-                    "-", stress.frames.speed(kFrame), "-", stress.frames.stepOverBox2d(),
-                    100 * stress.frames.box2dShare(), "-", "-",
+        std::printf("%-8s %-10s %8.1f %8.1f %8s %8.0f %5s %9s %9.2f %6.0f %8s %8s %8.1f\n",
+                    "stress", "aim+shot", us(stress.frames.quantile(0.5)),
+                    us(stress.frames.quantile(0.99)), "-", stress.frames.speed(kFrame), "-", "-",
+                    stress.frames.stepOverBox2d(), 100 * stress.frames.box2dShare(), "-", "-",
                     stress.frames.allocationsPerFrame());
     else
         std::printf("stress   (not built: the content lacks the Enemy template or a canvas)\n");
@@ -184,7 +186,7 @@ int runBench(const std::vector<std::string>& args) {
         targets.push_back(
             {"headless speed while shots fly (slowest level)", slowestShots, 2000, true, "x"});
     targets.push_back(
-        {"all-asleep step over raw Box2D (worst level at rest)", worstRest, 1.2, false, "x"});
+        {"all-asleep step over raw Box2D (worst level all asleep)", worstRest, 1.2, false, "x"});
     targets.push_back({"logic+physics p99 (worst level)", us(worstP99), 200, false, "us"});
     if (stress.built)
         targets.push_back({"logic+physics p99, stress scene", us(stress.frames.quantile(0.99)), 500,

@@ -13,6 +13,7 @@
 #include "app/scenario_script.h"
 #include "game/shared_words.h"
 #include "level/GameManager.h"
+#include "platform/physics/rigidbody2d.h"
 
 namespace rb {
 
@@ -94,6 +95,10 @@ LevelBench benchLevel(const std::string& assetsDir, const std::string& level, in
             bench.frame();
             meter.end(into);
         }
+        std::vector<Rigidbody2D*> bodies;
+        bench.host().runtime().findObjectsOfType(bodies);
+        for (const Rigidbody2D* b : bodies)
+            out.awakeAtRest += b->bodyType() != BodyType::Static && b->isAwake();
         // The minute as a whole: the settling and the rest.
         out.idle.seconds.insert(out.idle.seconds.end(), out.idleAtRest.seconds.begin(),
                                 out.idleAtRest.seconds.end());

@@ -14,6 +14,7 @@ struct LevelBench {
     double warmLoadSeconds = 0;  // median of the loads after it
     FrameStats idle;             // left alone for a minute
     FrameStats idleAtRest;       // the last ten seconds of that minute
+    int awakeAtRest = 0;         // moving bodies still awake when the minute ends
     FrameStats shots;            // the replay, frame by frame
     std::string replay;          // the script replayed, empty when none
     bool replayWon = false;
