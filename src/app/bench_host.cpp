@@ -5,6 +5,9 @@ namespace rb {
 BenchHost::BenchHost(const std::string& assetsDir, int width, int height)
     : host_(options(assetsDir, width, height)) {
     host_.runtime().log().echoToStderr = false;
+    // As in the window: frames do not wait for the ads SDK's thread to answer
+    // (tests wait, so that a run comes out the same every time).
+    host_.ads().settings().settleEachFrame = false;
 }
 
 GameHostOptions BenchHost::options(const std::string& assetsDir, int width, int height) {

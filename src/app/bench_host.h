@@ -1,6 +1,7 @@
 #pragma once
 // A headless game for benchmarks: virtual clocks that move with the frames,
-// a store in memory, no log on the terminal.
+// a store in memory, no log on the terminal, an ads SDK that answers in its
+// own time as in the window.
 #include <string>
 
 #include "app/game_host.h"
