@@ -95,7 +95,8 @@ int runBench(const std::vector<std::string>& args) {
         "\nPer designed level (logic and physics, nothing drawn). 'alone': a minute with "
         "no input;\n'shots': its %s replayed. b2d: the engine's physics step over the "
         "Box2D step inside it,\nthe clock readings that time them taken out ('rest': the last "
-        "10 s alone);\nb2d %%: the share of the shots' frame time spent in Box2D itself; awake: "
+        "10 s alone, median of its frames);\nb2d %%: the share of the shots' frame time spent in "
+        "Box2D itself; awake: "
         "moving bodies still awake after the minute alone.\n\n",
         "stored solution or win scenario");
     std::printf("%-8s %-10s %8s %8s %8s %8s %5s %9s %9s %6s %8s %8s %8s\n", "level", "replay",
@@ -111,7 +112,7 @@ int runBench(const std::vector<std::string>& args) {
         std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %5d %9.2f %9.2f %6.0f %8.2f %8.2f %8.1f\n",
                     name.c_str(), replayKind(l), us(frames.quantile(0.5)),
                     us(frames.quantile(0.99)), l.idle.speed(kFrame), l.shots.speed(kFrame),
-                    l.awakeAtRest, l.idleAtRest.stepOverBox2d(), l.shots.stepOverBox2d(),
+                    l.awakeAtRest, l.idleAtRest.medianStepOverBox2d(), l.shots.stepOverBox2d(),
                     100 * l.shots.box2dShare(), ms(l.coldLoadSeconds), ms(l.warmLoadSeconds),
                     frames.allocationsPerFrame());
         std::fflush(stdout);
@@ -119,7 +120,7 @@ int runBench(const std::vector<std::string>& args) {
         slowestAlone = std::min(slowestAlone, l.idle.speed(kFrame));
         if (l.shots.frames()) slowestShots = std::min(slowestShots, l.shots.speed(kFrame));
         // A level with something still moving is not all asleep.
-        if (l.awakeAtRest == 0) worstRest = std::max(worstRest, l.idleAtRest.stepOverBox2d());
+        if (l.awakeAtRest == 0) worstRest = std::max(worstRest, l.idleAtRest.medianStepOverBox2d());
         worstCold = std::max(worstCold, l.coldLoadSeconds);
         if (l.replayWon && (levelScript.empty() || name == "Level11")) levelScript = l.replay;
     }

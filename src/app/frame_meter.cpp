@@ -44,8 +44,11 @@ void FrameMeter::end(FrameStats& into) {
     into.allocations += allocationsOnThisThread() - allocations_;
     into.seconds.push_back(std::chrono::duration<double>(end - start_).count());
     const auto steps = static_cast<double>(physics_.stepTimes().steps - steps_);
-    into.stepSeconds += physics_.stepTimes().stepSeconds - stepSeconds_ - 2 * clockReading_ * steps;
-    into.box2dSeconds += physics_.stepTimes().box2dSeconds - box2dSeconds_;
+    const double step = physics_.stepTimes().stepSeconds - stepSeconds_ - 2 * clockReading_ * steps;
+    const double box2d = physics_.stepTimes().box2dSeconds - box2dSeconds_;
+    into.stepSeconds += step;
+    into.box2dSeconds += box2d;
+    if (steps > 0 && box2d > 0) into.stepRatios.push_back(step / box2d);
 }
 
 }  // namespace rb

@@ -11,6 +11,8 @@ struct FrameStats {
     long long allocations = 0;
     double stepSeconds = 0;   // the engine's physics steps
     double box2dSeconds = 0;  // the Box2D steps inside them
+    // Per frame with a physics step: the engine's steps over Box2D's in it.
+    std::vector<double> stepRatios;
 
     int frames() const { return static_cast<int>(seconds.size()); }
     double total() const {
@@ -32,6 +34,14 @@ struct FrameStats {
         return wall > 0 ? frames() * frameSeconds / wall : 0;
     }
     double stepOverBox2d() const { return box2dSeconds > 0 ? stepSeconds / box2dSeconds : 0; }
+    // The median of those ratios: where Box2D takes a microsecond, one
+    // preempted step would swing the ratio of the sums.
+    double medianStepOverBox2d() const {
+        if (stepRatios.empty()) return 0;
+        std::vector<double> sorted = stepRatios;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
     // The part of the frames' wall time spent inside Box2D's own steps.
     double box2dShare() const {
         const double wall = total();
