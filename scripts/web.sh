@@ -6,6 +6,9 @@
 #   scripts/web.sh                 build (installing the Debian packages it needs)
 #   scripts/web.sh --serve [PORT]  build, then serve build-web/ on localhost
 #   scripts/web.sh --test          build, then run the browser test (headless Chromium)
+#   scripts/web.sh --test --budget SECONDS
+#                                  the same, unless it would not fit in SECONDS
+#                                  (the test command's time left): then it says so
 #
 # The libraries the page links (Box2D, SDL2 with SDL2_ttf, SDL2_image and
 # SDL2_mixer, FreeType, SQLite, nlohmann-json) are Debian's own source
@@ -18,15 +21,44 @@ root=$PWD
 
 mode=build
 port=8000
+budget=
 case "${1:-}" in
   "") ;;
   --serve) mode=serve; port=${2:-8000} ;;
-  --test) mode=test ;;
-  *) echo "usage: scripts/web.sh [--serve [PORT] | --test]" >&2; exit 2 ;;
+  --test)
+    mode=test
+    if [[ "${2:-}" == --budget ]]; then
+      budget=${3:-}
+      [[ $budget =~ ^-?[0-9]+$ ]] || { echo "web: --budget takes whole seconds, not '$budget'" >&2; exit 2; }
+    fi ;;
+  *) echo "usage: scripts/web.sh [--serve [PORT] | --test [--budget SECONDS]]" >&2; exit 2 ;;
 esac
 
 out=$root/build-web
 cache=$out/cache
+libraries=(nlohmann-json box2d sdl2 freetype sdl2-ttf sdl2-mixer sdl2-image sqlite)
+
+# ---- within the test command's budget. What the stage costs from each state
+# of the cache, measured on 2 cores (more only make it faster): the libraries
+# and the game from nothing, the game alone, and a game built before.
+if [[ -n $budget ]]; then
+  case ${RB_TEST_WEB:-auto} in
+    0) echo "web: the browser stage is left out (RB_TEST_WEB=0); scripts/web.sh --test runs it"; exit 0 ;;
+    1) ;;
+    *)
+      need=900
+      built=1
+      for l in "${libraries[@]}"; do [[ -f $cache/stamps/$l ]] || built=0; done
+      if ((built)); then need=540; [[ -f $out/cmake/CMakeCache.txt ]] && need=180; fi
+      if ((need > budget)); then
+        echo "web: the browser stage is left out: from this cache it takes about $((need / 60)) min" \
+             "on 2 cores, and $((budget > 0 ? budget / 60 : 0)) min are left of the test command's" \
+             "budget (RB_TEST_MINUTES, 45 by default). scripts/web.sh --test runs it;" \
+             "RB_TEST_WEB=1 always includes it."
+        exit 0
+      fi ;;
+  esac
+fi
 jobs=${RB_WEB_JOBS:-$(nproc 2>/dev/null || echo 2)}  # RB_WEB_JOBS: fewer on a shared machine
 
 # ---- Debian packages

@@ -339,6 +339,9 @@ def run(build, shots):
         page.screen(LANDSCAPE)
         first_ms, _ = page.load()
         figures["first_menu_frame_ms"] = round(first_ms)
+        figures["program_ready_ms"] = round(page.js("Module.rbReadyMs || 0"))
+        figures["download_kb"] = round(page.js(
+            "performance.getEntriesByType('resource').reduce((n, e) => n + e.transferSize, 0)") / 1024)
         expect("the first scene", page.ask("scene")["scene"], "MainMenu")
         expect("the store kept in the browser's storage", page.ask("saved")["lasting"], True)
         expect("the canvas's pixels", page.js("[canvas.width, canvas.height]"),
