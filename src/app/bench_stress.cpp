@@ -88,8 +88,9 @@ StressBench benchStress(const std::string& assetsDir) {
     if (!bench.host().runtime().loadSceneNow(std::string(scenes::Level1)) || !addStressLoad(bench))
         return out;
     out.built = true;
-    // Two seconds for the stickmen to stand and the ropes to hang.
-    for (int i = 0; i < 120; ++i) bench.frame();
+    // Three seconds for the stickmen to stand and the ropes to hang: the
+    // stickmen come to rest and sleep after about 2.3 s.
+    for (int i = 0; i < 180; ++i) bench.frame();
     FrameMeter meter(bench.host().physics());
     PointerDrag drag(bench.host());
     constexpr int kFrames = 600;
