@@ -28,7 +28,7 @@ void SdkThread::post(std::int64_t dueMs, Job job) {
     bool due;
     {
         std::lock_guard lock(mutex_);
-        due = dueMs <= horizon_;
+        due = open_ && dueMs <= horizon_;
         jobs_.push_back({dueMs, seq_++, std::move(job)});
     }
     if (due) wake_.notify_all();
@@ -42,8 +42,14 @@ void SdkThread::advance(std::int64_t nowMs, bool settle) {
         runDueHere();
         return;
     }
+    // A settled run opens the thread only inside advance: a job the main
+    // thread posts between frames would otherwise race the frame's drain and
+    // land in this frame or the next by luck.
+    open_ = true;
     if (nextDue() >= 0) wake_.notify_all();
-    if (settle) idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
+    if (!settle) return;
+    idle_.wait(lock, [this] { return stop_ || (!busy_ && nextDue() < 0); });
+    open_ = false;
 }
 
 int SdkThread::nextDue() const {
@@ -77,7 +83,7 @@ void SdkThread::runDueHere() {
 void SdkThread::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || nextDue() >= 0; });
+        wake_.wait(lock, [this] { return stop_ || (open_ && nextDue() >= 0); });
         if (stop_) break;
         const int i = nextDue();
         Job job = std::move(jobs_[i].job);

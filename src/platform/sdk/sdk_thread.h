@@ -64,6 +64,8 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     bool inJob_ = false;  // running a job inside advance()
+    // The thread may run due jobs: always in the window, inside advance when settled.
+    bool open_ = false;
     std::thread thread_;  // last: starts once the rest is ready; none when Runs::inAdvance
 };
 
