@@ -40,7 +40,8 @@ libraries=(nlohmann-json box2d sdl2 freetype sdl2-ttf sdl2-mixer sdl2-image sqli
 
 # ---- within the test command's budget. What the stage costs from each state
 # of the cache, measured on 2 cores (more only make it faster): the libraries
-# and the game from nothing, the game alone, and a game built before.
+# and the game from nothing, the game alone, and a game built before (at
+# worst, after a pull, most of it again).
 if [[ -n $budget ]]; then
   case ${RB_TEST_WEB:-auto} in
     0) echo "web: the browser stage is left out (RB_TEST_WEB=0); scripts/web.sh --test runs it"; exit 0 ;;
@@ -49,7 +50,7 @@ if [[ -n $budget ]]; then
       need=900
       built=1
       for l in "${libraries[@]}"; do [[ -f $cache/stamps/$l ]] || built=0; done
-      if ((built)); then need=540; [[ -f $out/cmake/CMakeCache.txt ]] && need=180; fi
+      if ((built)); then need=540; [[ -f $out/cmake/CMakeCache.txt ]] && need=420; fi
       if ((need > budget)); then
         echo "web: the browser stage is left out: from this cache it takes about $((need / 60)) min" \
              "on 2 cores, and $((budget > 0 ? budget / 60 : 0)) min are left of the test command's" \

@@ -7,8 +7,9 @@ Serves build-web/ on localhost, opens it in Chromium with a phone's screen
 the menu, plays Level1's stored winning shot with a finger (a second finger
 touching down and lifting mid-aim must not take the shot over), checks the
 win and that the sound started at the first touch, waits for the save,
-reloads the page and checks that the progress stayed; then turns the phone
-to portrait (412 x 915) and looks at the canvas and a level there.
+reloads the page and checks that the progress stayed; turns the phone to
+portrait (412 x 915) and looks at the canvas and a level there; then closes
+the browser and opens the page again on the same profile.
 The game is only asked questions (Module.ccall("rb_probe")): it is played by
 touch events alone.
 
@@ -29,6 +30,7 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web"))
 import serve  # noqa: E402
 
@@ -141,9 +143,11 @@ class Browser:
         return reply.get("result", {})
 
     def close(self):
+        if self.proc.poll() is not None:
+            return
         try:
             self.call("Browser.close", timeout=10)
-        except Failure:
+        except (Failure, OSError):
             pass
         try:
             self.proc.wait(timeout=10)
@@ -407,6 +411,14 @@ def run(build, shots):
         page.touch("touchEnd", [])
         page.frames(5)
         page.check_page()
+
+        # The tab and the browser closed, then opened again on the same profile.
+        browser.close()
+        browser = Browser(chromium, profile)
+        page = Page(browser, url)
+        page.screen(LANDSCAPE)
+        page.load()
+        expect("Level1's stars after the browser was closed", page.ask("pref Level1_stars")["value"], 3)
     finally:
         browser.close()
         server.shutdown()
