@@ -107,7 +107,7 @@ int runBench(const std::vector<std::string>& args) {
     double worstP99 = 0, slowestAlone = 1e9, slowestShots = 1e9, worstRest = 0, worstCold = 0;
     std::string levelScript;
     for (const std::string& name : levels) {
-        const LevelBench l = benchLevel(assets, name, warmLoads);
+        const LevelBench l = benchLevel(assets, name, warmLoads, runs);
         const FrameStats& frames = l.shots.frames() ? l.shots : l.idle;
         std::printf("%-8s %-10s %8.1f %8.1f %8.0f %8.0f %5d %9.2f %9.2f %6.0f %8.2f %8.2f %8.1f\n",
                     name.c_str(), replayKind(l), us(frames.quantile(0.5)),

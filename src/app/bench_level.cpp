@@ -1,5 +1,6 @@
 #include "app/bench_level.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -62,18 +63,21 @@ std::string replayScriptFor(const std::string& assetsDir, const std::string& lev
     return {};
 }
 
-LevelBench benchLevel(const std::string& assetsDir, const std::string& level, int warmLoads) {
+LevelBench benchLevel(const std::string& assetsDir, const std::string& level, int warmLoads,
+                      int runs) {
     LevelBench out;
     out.name = level;
     using Clock = std::chrono::steady_clock;
 
-    {
+    FrameStats cold;
+    for (int run = 0; run < runs; ++run) {
         // A fresh runtime has read no scene or template yet.
         BenchHost bench(assetsDir);
         Runtime& rt = bench.host().runtime();
         auto start = Clock::now();
         rt.loadSceneNow(level);
-        out.coldLoadSeconds = secondsOf(Clock::now() - start);
+        cold.seconds.push_back(secondsOf(Clock::now() - start));
+        if (run > 0) continue;
         FrameStats loads;
         for (int i = 0; i < warmLoads; ++i) {
             start = Clock::now();
@@ -82,6 +86,7 @@ LevelBench benchLevel(const std::string& assetsDir, const std::string& level, in
         }
         out.warmLoadSeconds = loads.quantile(0.5);
     }
+    out.coldLoadSeconds = cold.quantile(0.5);
 
     {
         BenchHost bench(assetsDir);
@@ -108,21 +113,27 @@ LevelBench benchLevel(const std::string& assetsDir, const std::string& level, in
     }
 
     out.replay = replayScriptFor(assetsDir, level);
-    if (!out.replay.empty()) {
-        ScenarioScript script;
-        std::string error;
-        if (script.load(out.replay, error)) {
-            BenchHost bench(assetsDir);
-            NullBuffer nothing;
-            std::ostream quiet(&nothing);
-            ScenarioRunner runner(bench.host(), bench.wall(), bench.device(), quiet);
-            addPlatformScenarioCommands(bench.host(), runner);
-            FrameMeter meter(bench.host().physics());
-            out.shots.seconds.reserve(4096);
-            runner.watchFrames([&] { meter.begin(); }, [&] { meter.end(out.shots); });
-            out.replayWon = runner.run(script) == 0;
-        }
+    ScenarioScript script;
+    std::string error;
+    if (out.replay.empty() || !script.load(out.replay, error)) return out;
+    // A replay is a second or two: one preempted frame would decide its
+    // figures, so the run of median wall time stands for them all.
+    std::vector<FrameStats> replays(static_cast<size_t>(runs));
+    out.replayWon = true;
+    for (FrameStats& shots : replays) {
+        BenchHost bench(assetsDir);
+        NullBuffer nothing;
+        std::ostream quiet(&nothing);
+        ScenarioRunner runner(bench.host(), bench.wall(), bench.device(), quiet);
+        addPlatformScenarioCommands(bench.host(), runner);
+        FrameMeter meter(bench.host().physics());
+        shots.seconds.reserve(4096);
+        runner.watchFrames([&] { meter.begin(); }, [&] { meter.end(shots); });
+        out.replayWon = runner.run(script) == 0 && out.replayWon;
     }
+    std::sort(replays.begin(), replays.end(),
+              [](const FrameStats& a, const FrameStats& b) { return a.total() < b.total(); });
+    out.shots = std::move(replays[replays.size() / 2]);
     return out;
 }
 

@@ -10,12 +10,12 @@ namespace rb {
 
 struct LevelBench {
     std::string name;
-    double coldLoadSeconds = 0;  // the first load in a fresh runtime
+    double coldLoadSeconds = 0;  // the first load in a fresh runtime, median of the runs
     double warmLoadSeconds = 0;  // median of the loads after it
     FrameStats idle;             // left alone for a minute
     FrameStats idleAtRest;       // the last ten seconds of that minute
     int awakeAtRest = 0;         // moving bodies still awake when the minute ends
-    FrameStats shots;            // the replay, frame by frame
+    FrameStats shots;            // the replay of median wall time, frame by frame
     std::string replay;          // the script replayed, empty when none
     bool replayWon = false;
 };
@@ -28,6 +28,8 @@ std::vector<std::string> designedLevels(const std::string& assetsDir);
 // else its win scenario; empty when neither exists.
 std::string replayScriptFor(const std::string& assetsDir, const std::string& level);
 
-LevelBench benchLevel(const std::string& assetsDir, const std::string& level, int warmLoads);
+// Cold loads and replays are run `runs` times.
+LevelBench benchLevel(const std::string& assetsDir, const std::string& level, int warmLoads,
+                      int runs);
 
 }  // namespace rb
