@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "progress/built_levels.h"
 #include "progress/rewards/menu_clock.h"
+#include "progress/rewards/star_total.h"
 
 bool MainMenu::isNoHearts = false;
 
@@ -43,6 +44,10 @@ void MainMenu::onCreated() {
 // After an act's last level the outcome flow leaves the act in "Act": the
 // player lands on that act's level grid.
 void MainMenu::onEnabled() {
+    // A level won since the last visit is not in the cached total yet, and the
+    // level selection's displays read it as they open, before the menu's own
+    // refresh: a finished act would still look locked.
+    storeStarTotal();
     ActiveDaily();
     const int act = keys::Act.get();
     if (act == 0) return;

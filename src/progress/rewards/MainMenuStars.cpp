@@ -9,6 +9,7 @@
 #include "platform/core/runtime.h"
 #include "progress/free_heart_clock.h"
 #include "progress/rewards/menu_clock.h"
+#include "progress/rewards/star_total.h"
 #include "progress/widgets/CloseThisWindow.h"
 
 namespace {
@@ -56,10 +57,7 @@ void MainMenuStars::onPhysicsStep() {
 }
 
 int MainMenuStars::SumStars() {
-    int sum = keys::ADSStars.get();
-    for (int n = 1; n <= scenes::kLevelCount; ++n) sum += keys::levelStars(scenes::level(n)).get();
-    keys::Star.set(sum);
-    return sum;
+    return storeStarTotal();
 }
 
 rb::Async MainMenuStars::SetUp() {
