@@ -333,10 +333,10 @@ def act_lock(act):
     return obj("Act%d" % act, (page_x(act), 0), [rect(10, 10)], [
         obj("LockBack", (0, 0), image("PanelDark", 1080, 716, sliced=True, raycast=True)),
         obj("Lock", (0, 30), [rect(300, 300)], [
-            text("Stars", (64, -70), str(30 * (act - 1)), size=76, w=130, h=96, color=GOLD,
+            text("Stars", (92, -70), str(30 * (act - 1)), size=76, w=170, h=96, color=GOLD,
                  outline=5, align="Left"),
             icon("Icon", "IconLock", (0, 80), 190),
-            icon("Star", "StarFull", (-24, -70), 84),
+            icon("Star", "StarFull", (-40, -70), 84),
             text("Hint", (0, -160), "Earn stars to open", size=44, w=600, h=60, color=WHITE,
                  outline=3),
         ]),
@@ -450,7 +450,7 @@ def no_hearts_window():
             ribbon("Out of hearts", 290),
             icon("Heart", "HeartEmpty", (0, 130), 170),
             text("Message", (0, -20), "You need a heart to play.\n"
-                 "A free heart comes every 30 minutes.", size=38, w=680, h=110, color=DARK),
+                 "A free heart comes every 30 minutes.", size=34, w=680, h=110, color=DARK),
         ]),
         button("AddNoHealth", (0, -170), None, "", picture="ButtonGreen", w=400, h=120,
                bindings=[], children=[
