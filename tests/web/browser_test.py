@@ -8,13 +8,13 @@ the menu, plays Level1's stored winning shot with a finger (a second finger
 touching down and lifting mid-aim must not take the shot over), checks the
 win and that the sound started at the first touch, waits for the save,
 reloads the page and checks that the progress stayed; turns the phone to
-portrait (412 x 915) and looks at the canvas and a level there; then closes
-the browser and opens the page again on the same profile.
+portrait (412 x 915), checks the canvas and plays Level2's stored solution
+there; then closes the browser and opens the page again on the same profile.
 The game is only asked questions (Module.ccall("rb_probe")): it is played by
 touch events alone.
 
 Screenshots go to DIR/shots: menu_landscape, level_aim_landscape,
-win_landscape, menu_after_reload, menu_portrait, level_aim_portrait.
+win_landscape, menu_after_reload, menu_portrait, level_aim_portrait, win_portrait.
 Figures (first menu frame, frame time in a level, memory) are printed as one
 JSON line. Exits 1, saying why, on any failure; it never skips.
 Usage: tests/web/browser_test.py BUILD_WEB_DIR"""
@@ -299,6 +299,27 @@ def stored_shot(level):
     return wait, aim
 
 
+def stored_play(level):
+    """The steps of `level`'s stored solution up to its checks: (wait, s), (aim, angle,
+    strength) and (click, name)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "solutions", level + ".txt")
+    if not os.path.isfile(path):
+        raise Failure("%s has no stored solution to play (%s)" % (level, path))
+    steps = []
+    with open(path) as f:
+        for line in f:
+            words = line.split()
+            if words[:1] == ["expect"]:
+                break
+            if words[:1] == ["wait"]:
+                steps.append(("wait", float(words[1])))
+            elif words[:1] == ["aim"]:
+                steps.append(("aim", float(words[1]), float(words[2])))
+            elif words[:1] == ["click"]:
+                steps.append(("click", words[1]))
+    return steps
+
+
 def wait_real(page, seconds):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -401,15 +422,29 @@ def run(build, shots):
                    [PORTRAIT[0] * PIXEL_RATIO, PORTRAIT[1] * PIXEL_RATIO], 10)
         page.frames(10)
         page.shot(shots, "menu_portrait")
+        # New Play goes on to the next level; its stored solution is played
+        # in portrait, a shot at a time, with the waits in real time.
         page.tap_button("NewPlayNutton")
-        page.until("a level from New Play in portrait", lambda: page.ask("scene")["scene"].startswith("Level"),
+        page.until("Level2 from New Play in portrait", lambda: page.ask("scene")["scene"] == "Level2",
                    PLAY_TIMEOUT)
+        shown = False
+        for step in stored_play("Level2"):
+            if step[0] == "wait":
+                wait_real(page, step[1] + 0.2)
+            elif step[0] == "click":
+                page.tap_button(step[1])
+            else:
+                aim = page.ask("aim %g %g" % step[1:])
+                drag(page, tuple(aim["start"]), tuple(aim["end"]), 8)
+                if not shown:
+                    page.shot(shots, "level_aim_portrait")
+                    shown = True
+                page.touch("touchEnd", [])
+        page.until("Level2's win screen in portrait", lambda: page.ask("active InGameUI.GameWonUi")["value"],
+                   PLAY_TIMEOUT)
+        expect("Level2's stars", page.ask("pref Level2_stars")["value"], 3)
         wait_real(page, 1.0)
-        aim = page.ask("aim 30 0.8")
-        drag(page, tuple(aim["start"]), tuple(aim["end"]), 8)
-        page.shot(shots, "level_aim_portrait")
-        page.touch("touchEnd", [])
-        page.frames(5)
+        page.shot(shots, "win_portrait")
         page.check_page()
 
         # The tab and the browser closed, then opened again on the same profile.
