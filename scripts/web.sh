@@ -51,6 +51,8 @@ if [[ -n $budget ]]; then
       built=1
       for l in "${libraries[@]}"; do [[ -f $cache/stamps/$l ]] || built=0; done
       if ((built)); then need=540; [[ -f $out/cmake/CMakeCache.txt ]] && need=420; fi
+      # Installing emscripten and chromium first takes a few minutes more.
+      command -v emcc >/dev/null && command -v chromium >/dev/null || need=$((need + 180))
       if ((need > budget)); then
         echo "web: the browser stage is left out: from this cache it takes about $((need / 60)) min" \
              "on 2 cores, and $((budget > 0 ? budget / 60 : 0)) min are left of the test command's" \
