@@ -1,4 +1,4 @@
-// Every written label of the menus and the HUD fits the width of its box: the
+// Every written label of the menus, the HUD and the coming-soon card fits the width of its box: the
 // font does not shrink a line that is too long, it runs over the window's edge.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ float widestLine(FontCache& fonts, const Text& label) {
 TEST(TextFitTest, EveryLabelFitsItsBox) {
     FontCache fonts;
     if (!fonts.available()) GTEST_SKIP() << "DejaVu fonts are not installed";
-    for (const char* scene : {"MainMenu", "Level1", "Level11"}) {
+    for (const char* scene : {"MainMenu", "Level1", "Level11", "InfiniteMode", "Level60"}) {
         SCOPED_TRACE(scene);
         ManualWallClock wall;
         ManualDeviceClock device;
@@ -59,7 +59,7 @@ TEST(TextFitTest, EveryLabelFitsItsBox) {
                 << all[i]->name() << " '" << label->text << "' is wider than its box of " << box;
             ++looked;
         }
-        EXPECT_GT(looked, 5);
+        EXPECT_GT(looked, 2);
     }
 }
 
