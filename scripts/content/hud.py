@@ -76,7 +76,7 @@ def gold_display(path, pos, w=250):
     ])
 
 
-def heart_display(path, pos, w=250):
+def heart_display(path, pos, w=250, timer_x=0, timer_w=420, timer_color=WHITE, timer_outline=3):
     """A heart and the number of hearts (Health); the empty heart at none, with
     a 0 in the count's place and the time to the next free heart below (NextHeart)."""
     return obj("Hearts", pos, image("PanelDark", w, 84, sliced=True) + [
@@ -88,7 +88,8 @@ def heart_display(path, pos, w=250):
         text("Count", (26, 2), "0", size=46, w=w - 100, h=76, color=WHITE, outline=3),
         text("Zero", (26, 2), "0", size=46, w=w - 100, h=76, color=[1, 0.55, 0.5, 1], outline=3,
              active=False),
-        text("NextIn", (0, -64), "", size=30, w=420, h=40, color=WHITE, outline=3, active=False),
+        text("NextIn", (timer_x, -64), "", size=30, w=timer_w, h=40, color=timer_color,
+             outline=timer_outline, active=False),
     ])
 
 
@@ -175,7 +176,9 @@ def game_over_screen():
     path = "GameOverUi/Panel"
     over = screen("GameOverUi", "Level failed", end_buttons(["Restart", "HomeButton"], y=-50),
                   extra=[text("Message", (0, 205), "So close! Try again.", size=44, w=700, color=DARK),
-                         heart_display(path + "/Hearts", (-135, 110)),
+                         # The time to the next heart under both pills, in the panel's ink.
+                         heart_display(path + "/Hearts", (-135, 110), timer_x=135, timer_w=640,
+                                       timer_color=DARK, timer_outline=0),
                          gold_display(path + "/Gold", (135, 110))])
     # The message says why, as the screen opens.
     over["components"].append(comp("LossReason", message=ref(path + "/Message", "Text")))
