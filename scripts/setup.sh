@@ -9,6 +9,8 @@ packages=(build-essential cmake pkg-config g++ libgtest-dev libgmock-dev libbenc
           libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core python3)
 # For `ravelbrook bench`: peak memory (/usr/bin/time) and play without a display.
 packages+=(time xvfb)
+# For the test command's sanitizer builds and fuzz targets.
+packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,6 +15,14 @@ elseif(SCRIPT MATCHES "\\.bad\\.txt$")
 endif()
 execute_process(COMMAND ${EXE} sim ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
+# A sanitizer's report fails the case whatever the exit status was; anything
+# else on stderr stays in the test's log.
+if(err MATCHES "(Address|Leak|Thread|UndefinedBehavior)Sanitizer|runtime error: ")
+  message(FATAL_ERROR "${SCRIPT}: a sanitizer report (exit ${status})\n${err}")
+endif()
+if(err)
+  message("${SCRIPT}: stderr:\n${err}")
+endif()
 if(NOT status EQUAL expected)
   message(FATAL_ERROR "${SCRIPT}: exit ${status}, expected ${expected}\n${out}\n${err}")
 endif()

@@ -233,25 +233,30 @@ private:
 
     // Moves `from` to the first start past the damage: doubling steps to find one,
     // then halving back so that no readable row after the damage is skipped.
+    // Offsets from `from` are unsigned: rowids may be anywhere in 64 bits.
     bool skipDamage(sqlite3_int64& from) {
-        const sqlite3_int64 limit = std::numeric_limits<sqlite3_int64>::max();
-        sqlite3_int64 bad = from;
-        sqlite3_int64 good = 0;
-        bool found = false;
-        for (sqlite3_int64 step = 1; step > 0 && bad <= limit - step; step *= 2) {
-            if (readable(bad + step)) {
+        const auto start = static_cast<std::uint64_t>(from);
+        const auto at = [start](std::uint64_t offset) {
+            return static_cast<sqlite3_int64>(start + offset);
+        };
+        const std::uint64_t room =
+            static_cast<std::uint64_t>(std::numeric_limits<sqlite3_int64>::max()) - start;
+        std::uint64_t bad = 0;  // `from` itself fails
+        std::uint64_t good = 0;
+        for (int k = 0; k < 64 && good == 0; ++k) {
+            const std::uint64_t step = std::uint64_t{1} << k;
+            if (step > room - bad) return false;
+            if (readable(at(bad + step)))
                 good = bad + step;
-                found = true;
-                break;
-            }
-            bad += step;
+            else
+                bad += step;
         }
-        if (!found) return false;
+        if (good == 0) return false;
         while (good - bad > 1) {
-            const sqlite3_int64 mid = bad + (good - bad) / 2;
-            (readable(mid) ? good : bad) = mid;
+            const std::uint64_t mid = bad + (good - bad) / 2;
+            (readable(at(mid)) ? good : bad) = mid;
         }
-        from = good;
+        from = at(good);
         return true;
     }
 
