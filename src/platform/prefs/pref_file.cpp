@@ -176,20 +176,34 @@ int quickCheck(sqlite3* db, std::string& damage) {
     return SQLITE_OK;
 }
 
-void takeRow(sqlite3_stmt* s, const std::string& path, OpenedPrefFile& out) {
+// A store holds a few hundred keys; a damaged file may seem to hold endless rows
+// or endless bad ones.
+constexpr std::size_t kMaxRows = 100000;
+constexpr std::size_t kMaxNotes = 20;
+
+void note(OpenedPrefFile& out, std::string line, std::size_t& unshown) {
+    if (out.notes.size() < kMaxNotes) {
+        out.notes.push_back(std::move(line));
+    } else {
+        ++unshown;
+    }
+}
+
+void takeRow(sqlite3_stmt* s, const std::string& path, OpenedPrefFile& out, std::size_t& unshown) {
     std::string key = text(s, 1);
     const int kind = sqlite3_column_int(s, 2);
     const sqlite3_int64 i = sqlite3_column_int64(s, 3);
     if (sqlite3_column_type(s, 1) != SQLITE_TEXT) {
-        out.notes.push_back("prefs: a row of " + path + " has no text key; ignored");
+        note(out, "prefs: a row of " + path + " has no text key; ignored", unshown);
     } else if (kind == kKindInt && sqlite3_column_type(s, 3) == SQLITE_INTEGER &&
                i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
         out.rows.push_back({std::move(key), static_cast<int>(i)});
     } else if (kind == kKindString && sqlite3_column_type(s, 4) == SQLITE_TEXT) {
         out.rows.push_back({std::move(key), text(s, 4)});
     } else {
-        out.notes.push_back("prefs: key \"" + key + "\" in " + path +
-                            " holds no valid value; it reads as absent");
+        note(out,
+             "prefs: key \"" + key + "\" in " + path + " holds no valid value; it reads as absent",
+             unshown);
     }
 }
 
@@ -205,15 +219,33 @@ public:
                          "ORDER BY rowid",
                          stmt_);
         if (rc != SQLITE_OK) return rc;
+        rc = scan(path, out, damage);
+        if (unshown_ > 0)
+            out.notes.push_back("prefs: " + std::to_string(unshown_) + " more rows of " + path +
+                                " hold no valid value");
+        return rc;
+    }
+
+private:
+    int scan(const std::string& path, OpenedPrefFile& out, std::string& damage) {
         sqlite3_int64 from = std::numeric_limits<sqlite3_int64>::min();
+        std::size_t rows = 0;
         for (;;) {
             sqlite3_reset(stmt_.get());
             sqlite3_bind_int64(stmt_.get(), 1, from);
+            int rc;
             while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW) {
-                takeRow(stmt_.get(), path, out);
-                from = sqlite3_column_int64(stmt_.get(), 0);
-                if (from == std::numeric_limits<sqlite3_int64>::max()) return SQLITE_OK;
-                ++from;
+                const sqlite3_int64 rowid = sqlite3_column_int64(stmt_.get(), 0);
+                // A damaged tree may hand rows back out of order, or without end.
+                if (rowid < from || ++rows > kMaxRows) {
+                    if (damage.empty())
+                        damage = rowid < from ? "its rows come out of order"
+                                              : "it seems to hold more rows than a store can";
+                    return SQLITE_OK;
+                }
+                takeRow(stmt_.get(), path, out, unshown_);
+                if (rowid == std::numeric_limits<sqlite3_int64>::max()) return SQLITE_OK;
+                from = rowid + 1;
             }
             if (rc == SQLITE_DONE) return SQLITE_OK;
             if (!isDamage(rc)) return rc;
@@ -222,7 +254,6 @@ public:
         }
     }
 
-private:
     // Whether a scan starting at `at` gets past its first step.
     bool readable(sqlite3_int64 at) {
         sqlite3_reset(stmt_.get());
@@ -262,6 +293,7 @@ private:
 
     sqlite3* db_;
     SqliteStmt stmt_;
+    std::size_t unshown_ = 0;  // notes past kMaxNotes
 };
 
 // Reads an opened database: whose it is, then, if ours, every row it can. Damage
