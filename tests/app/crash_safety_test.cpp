@@ -89,6 +89,10 @@ std::uint64_t stateHash(const PrefStore& store) {
     PrefStore& prefs = host.prefs();
     std::mt19937 random(seed);
     std::int64_t seq = prefs.getInt("CrashSeq", 0);
+    // What the last round left is on disk already.
+    shared.frames[static_cast<std::size_t>(seq) % kRing].hash = stateHash(prefs);
+    shared.lastSeq = seq;
+    shared.flushedSeq = seq;
     auto lastFlush = Clock::now();
     shared.running = true;
     for (int frame = 0;; ++frame) {
@@ -106,13 +110,13 @@ std::uint64_t stateHash(const PrefStore& store) {
         prefs.setInt(stars, std::min(4, prefs.getInt(stars, 0) + 1));
         prefs.setInt("Gold", static_cast<int>(random() % 1000));
         prefs.setInt("Health", static_cast<int>(random() % 6));
-        const bool flushing = Clock::now() - lastFlush > std::chrono::milliseconds(100);
-        if (flushing) prefs.flush();  // ends the group here, as the next frame would
+        // Recorded before the group can reach the disk.
         Frame& f = shared.frames[static_cast<std::size_t>(seq) % kRing];
         f.hash = stateHash(prefs);
         f.writtenNs = nowNs();
         shared.lastSeq = seq;
-        if (flushing) {
+        if (Clock::now() - lastFlush > std::chrono::milliseconds(100)) {
+            prefs.flush();  // ends the group here, as the next frame would
             shared.flushedSeq = seq;
             lastFlush = Clock::now();
         }

@@ -1,6 +1,6 @@
 // The soak: random play over every designed level, headless, for a given time.
 //
-//     build/tests/soak [--seconds 60] [--seed N] [--data-dir DIR]
+//     build/tests/soak [--seconds 60] [--seed N] [--data-dir DIR] [--trace]
 //
 // It plays as a careless player would, through the scenario commands (the real
 // pointer path): shots at random angles and strengths, presses on whatever
@@ -90,6 +90,8 @@ public:
         host_.runtime().log().echoToStderr = false;
     }
 
+    bool trace = false;  // every command to stderr: a failing run as a script
+
     int run(double seconds) {
         if (levels_.empty()) return broken("no designed level found in the content") ? 0 : 1;
         const auto start = Clock::now();
@@ -155,6 +157,7 @@ private:
             std::exit(2);
         }
         ++totals_.actions;
+        if (trace) std::fprintf(stderr, "%s\n", line.c_str());
         return runner_.run(script) == 0;
     }
 
@@ -304,6 +307,7 @@ int main(int argc, char** argv) {
     double seconds = 60;
     unsigned seed = 1;
     std::string dataDir;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -313,8 +317,11 @@ int main(int argc, char** argv) {
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--data-dir" && hasValue) {
             dataDir = argv[++i];
+        } else if (a == "--trace") {
+            trace = true;
         } else {
-            std::fprintf(stderr, "usage: soak [--seconds N] [--seed N] [--data-dir DIR]\n");
+            std::fprintf(stderr,
+                         "usage: soak [--seconds N] [--seed N] [--data-dir DIR] [--trace]\n");
             return 2;
         }
     }
@@ -330,6 +337,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         rb::Soak soak(rb::designedLevels(rb::GameHost::defaultAssetsDir()), dataDir, seed);
+        soak.trace = trace;
         status = soak.run(seconds);
     }
     std::error_code ec;

@@ -248,7 +248,8 @@ void InGameUI::RecordLoss() {
     const int fail = keys::Fail.get() + 1;
     keys::Fail.set(fail == 2 ? 0 : fail);
     // Only a level never won costs a heart when it is lost; the restart is then free.
-    if (keys::successAttempts(s).get() <= 0) {
+    // A restart that has already taken this attempt's heart pays for the loss too.
+    if (keys::successAttempts(s).get() <= 0 && !restartPaid_) {
         keys::NoRemoveHealth.set(1);
         keys::Health.set(keys::HealthToCharge.get() - 1);
     }
@@ -283,7 +284,10 @@ rb::Async InGameUI::Restart() {
         rt.loadScene(scenes::MainMenu);
         co_return;
     }
-    if (keys::NoRemoveHealth.get() == 0) keys::Health.set(keys::HealthToCharge.get() - 1);
+    if (keys::NoRemoveHealth.get() == 0) {
+        keys::Health.set(keys::HealthToCharge.get() - 1);
+        restartPaid_ = true;
+    }
     rt.loadScene(s);
 }
 

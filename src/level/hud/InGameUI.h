@@ -66,6 +66,8 @@ private:
     void RecordLoss();
     // The HUD went away with its scene: a waiting step stops here.
     bool gone() const { return destroyed() || gameObject().destroyed(); }
+    // The restart took this attempt's heart; the scene reloads at the frame's end.
+    bool restartPaid_ = false;
 
     rb::Routine SecondsTimer();
     void Select(bool GameManager::*flag, const rb::Ref<rb::GameObject>& highlight);
