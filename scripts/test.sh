@@ -20,6 +20,7 @@ sanitized=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 
 echo "test: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers"
 CXX=clang++ cmake -S . -B build-asan "${sanitized[@]}" -DRB_SANITIZE=address -DRB_BUILD_FUZZ=ON \
+  -DRB_SOAK_SECONDS=20 \
   >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -36,6 +36,20 @@ AsyncScheduler::~AsyncScheduler() {
     // alive) are released here.
     for (auto& t : timed_) t.handle.destroy();
     for (auto h : ready_) h.destroy();
+    // So are steps waiting on a task that nothing will complete now.
+    const std::vector<Parked> parked = std::move(parked_);
+    for (const Parked& p : parked) {
+        p.forget();
+        p.handle.destroy();
+    }
+}
+
+void AsyncScheduler::park(std::coroutine_handle<> h, std::function<void()> forget) {
+    parked_.push_back({h, std::move(forget)});
+}
+
+void AsyncScheduler::unpark(std::coroutine_handle<> h) {
+    std::erase_if(parked_, [h](const Parked& p) { return p.handle == h; });
 }
 
 void AsyncScheduler::waitMs(std::coroutine_handle<> h, std::int64_t ms) {

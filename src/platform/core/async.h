@@ -46,7 +46,7 @@ public:
     const T& value() const { return *s_->value; }
 
     bool await_ready() const noexcept { return done(); }
-    void await_suspend(std::coroutine_handle<> h) const { s_->waiters.push_back(h); }
+    void await_suspend(std::coroutine_handle<> h) const;
     T await_resume() const { return *s_->value; }
 
 private:
@@ -99,6 +99,11 @@ public:
     ~AsyncScheduler();
     void waitMs(std::coroutine_handle<> h, std::int64_t ms);
     void resumeSoon(std::coroutine_handle<> h);
+    // A step waiting on a task. If nothing completes the task before the
+    // scheduler goes (an SDK that dropped its callback at the end of a run),
+    // `forget` takes it off the task and the step's frame is released.
+    void park(std::coroutine_handle<> h, std::function<void()> forget);
+    void unpark(std::coroutine_handle<> h);
     // Resumes every step whose wait is over, in order of due time.
     void resumeDue(std::int64_t nowMs);
     void setNow(std::int64_t nowMs) { now_ = nowMs; }
@@ -115,9 +120,24 @@ private:
     };
     std::int64_t now_ = 0;
     unsigned long long seq_ = 0;
+    struct Parked {
+        std::coroutine_handle<> handle;
+        std::function<void()> forget;
+    };
     std::vector<Timed> timed_;
     std::vector<std::coroutine_handle<>> ready_;
+    std::vector<Parked> parked_;
 };
+
+template <class T>
+void Task<T>::await_suspend(std::coroutine_handle<> h) const {
+    s_->waiters.push_back(h);
+    if (auto* sched = AsyncScheduler::current()) {
+        sched->park(h, [state = std::weak_ptr<State>(s_), h] {
+            if (auto s = state.lock()) std::erase(s->waiters, h);
+        });
+    }
+}
 
 template <class T>
 void Task<T>::complete(T value) {
@@ -126,10 +146,12 @@ void Task<T>::complete(T value) {
     auto waiters = std::move(s_->waiters);
     s_->waiters.clear();
     for (auto h : waiters) {
-        if (auto* sched = AsyncScheduler::current())
+        if (auto* sched = AsyncScheduler::current()) {
+            sched->unpark(h);
             sched->resumeSoon(h);
-        else
+        } else {
             h.resume();
+        }
     }
 }
 

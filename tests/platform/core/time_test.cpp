@@ -138,6 +138,34 @@ TEST_F(RuntimeTest, AsyncStepAwaitsATaskCompletedFromAnotherThread) {
     EXPECT_EQ(got, 7);
 }
 
+class TaskWaiter : public Behaviour {
+public:
+    const char* typeName() const override { return "TaskWaiter"; }
+    Async waitFor(Task<bool> task) {
+        co_await task;
+        ++done;
+    }
+    int done = 0;
+};
+
+// A step waiting on a task that nothing completes any more (an SDK that dropped
+// its callback as the run ended) keeps its object alive until the runtime goes;
+// then both are released, not leaked.
+TEST_F(RuntimeTest, AStepWaitingOnAnAbandonedTaskIsReleasedWithTheRuntime) {
+    std::weak_ptr<Object> kept;
+    {
+        Task<bool> never;
+        GameObject& a = object("Waiting");
+        a.addComponent<TaskWaiter>().waitFor(never);
+        kept = a.weak_from_this();
+        runtime->destroy(a);
+        frame();
+    }
+    EXPECT_FALSE(kept.expired()) << "the waiting step keeps its object";
+    runtime.reset();
+    EXPECT_TRUE(kept.expired()) << "the step's frame and its object were leaked";
+}
+
 TEST_F(RuntimeTest, SceneTimeAndFrameTime) {
     frame(0.5f);
     runtime->setTimeScale(0.5f);
