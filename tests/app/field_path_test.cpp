@@ -72,7 +72,7 @@ TEST_F(FieldPathTest, MalformedPathsAndValuesOutOfReachAreRefusedByName) {
         {"GameManager.Nope", "5", "no field 'Nope'"},
         {"GameManager.KnifeOfLevel", "1e300", "integer out of range"},
         {"GameManager.KnifeOfLevel", "nan", "expected an integer"},
-        {"PlayerController.dotsListLength", "100000000", "is outside the range 0.0..500.0"},
+        {"PlayerController.dotsListLength", "100000000", "100000000 is outside the range 0..500"},
         {"PlayerController.gameManager", "\"GameManager\"", "references cannot be set"},
         {"Rigidbody2D.mass", "1e-30", "is outside the range"},
         {"Rigidbody2D.mass", "1e30", "is outside the range"},

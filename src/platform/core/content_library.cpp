@@ -106,10 +106,6 @@ bool readVec3(const Json& j, Vec3& v, float defaultZ, Range range) {
     return true;
 }
 
-std::string rangeText(Range range) {
-    return jsonText(range.min) + ".." + jsonText(range.max);
-}
-
 // Deeper content is refused before anything walks it recursively.
 constexpr int kMaxContentDepth = 100;
 

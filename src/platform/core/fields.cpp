@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -29,8 +30,14 @@ std::string unknownKey(const Json& data, const Json& declared) {
     return "";
 }
 
-std::string Fields::rangeText(Range range) {
-    return jsonText(range.min) + ".." + jsonText(range.max);
+std::string numberText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+std::string rangeText(Range range) {
+    return numberText(range.min) + ".." + numberText(range.max);
 }
 
 GameObject* refOwner(Object* o) {

@@ -52,6 +52,26 @@ std::string prettyTypeName(const std::type_info& type);
 // stored text) come out as U+FFFD.
 std::string jsonText(const Json& j);
 
+// Numbers as a designer writes them ("1e+30", "0.0001"), not as doubles.
+std::string numberText(float v);
+inline std::string numberText(int v) {
+    return std::to_string(v);
+}
+inline std::string numberText(Vec2 v) {
+    return "[" + numberText(v.x) + ", " + numberText(v.y) + "]";
+}
+inline std::string numberText(Vec3 v) {
+    return "[" + numberText(v.x) + ", " + numberText(v.y) + ", " + numberText(v.z) + "]";
+}
+template <class T>
+std::string numberText(const std::vector<T>& v) {
+    std::string out = "[";
+    for (const T& e : v) out += (out.size() > 1 ? ", " : "") + numberText(e);
+    return out + "]";
+}
+// "min..max"
+std::string rangeText(Range range);
+
 // The object a reference stands on: the object itself, or a component's object.
 GameObject* refOwner(Object* o);
 template <class T>
@@ -128,7 +148,7 @@ public:
         const std::size_t errorsBefore = errors_.size();
         (*this)(name, value);
         if (errors_.size() != errorsBefore || withinRange(value, range)) return;
-        const std::string given = jsonText(FieldCodec<T>::save(value, *this));
+        const std::string given = numberText(value);
         value = before;
         path_.push_back(name);
         error(given + " is outside the range " + rangeText(range));
@@ -176,7 +196,6 @@ private:
     std::vector<std::string> errors_;
     std::size_t matched_ = 0;
 
-    static std::string rangeText(Range range);
     static bool withinRange(float v, Range r) { return v >= r.min && v <= r.max; }
     static bool withinRange(int v, Range r) { return v >= r.min && v <= r.max; }
     static bool withinRange(Vec2 v, Range r) { return withinRange(v.x, r) && withinRange(v.y, r); }

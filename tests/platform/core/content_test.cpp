@@ -117,7 +117,7 @@ TEST_F(ContentTest, EachKindOfMistakeIsNamed) {
         {R"({"objects": [{"name": "A", "rotation": 1e300}]})", "\"rotation\" must be"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Transform",
              "localScale": [1, 1e30, 1]}]}]})",
-         "field 'localScale': [1.0,1.0000000150474662e+30,1.0] is outside the range"},
+         "field 'localScale': [1, 1e+30, 1] is outside the range -10000..10000"},
         // Overrides that name nothing.
         {R"({"objects": [{"template": "Rider", "set": {"Probe.lable": "x"}}]})",
          "Probe has no field 'lable'"},

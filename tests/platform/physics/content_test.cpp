@@ -54,11 +54,25 @@ TEST_F(PhysicsTest, BadPhysicsFieldsAreRefusedByName) {
         {R"({"type": "PolygonCollider2D", "points": [[0, 0], [1, 0]]})", "points"},
         {R"({"type": "DistanceJoint2D", "distance": -2})", "distance"},
         {R"({"type": "PointEffector2D", "forceMode": 7})", "forceMode"},
+        // Numbers that would reach Box2D beyond what it handles.
+        {R"({"type": "Rigidbody2D", "mass": 1e30})", "field 'mass': 1e+30 is outside the range"},
+        {R"({"type": "Rigidbody2D", "mass": 1e-30})", "field 'mass'"},
+        {R"({"type": "Rigidbody2D", "velocity": [1e5, 0]})", "field 'velocity'"},
+        {R"({"type": "Rigidbody2D", "gravityScale": 1e39})", "within float range"},
+        {R"({"type": "BoxCollider2D", "size": [1e30, 1]})", "field 'size'"},
+        {R"({"type": "CircleCollider2D", "offset": [0, 1e9]})", "field 'offset'"},
+        {R"({"type": "HingeJoint2D", "motorSpeed": 1e20})", "field 'motorSpeed'"},
+        // A joint must tie two bodies.
+        {R"({"type": "HingeJoint2D", "connectedBody": {"ref": ".", "component": "Rigidbody2D"}})",
+         "field 'connectedBody': a joint cannot tie its own body to itself"},
     };
     int n = 0;
     for (const Case& c : cases) {
         std::string error;
-        const Json j = {{"name", "Bad"}, {"components", Json::array({Json::parse(c.component)})}};
+        Json components = Json::array({Json::parse(c.component)});
+        if (!c.component[0] || std::string(c.component).find("Joint") != std::string::npos)
+            components.insert(components.begin(), Json{{"type", "Rigidbody2D"}});
+        const Json j = {{"name", "Bad"}, {"components", components}};
         EXPECT_EQ(runtime->content().addTemplate("Bad" + std::to_string(n++), j, error), nullptr)
             << c.component;
         EXPECT_NE(error.find(c.mention), std::string::npos) << error;
