@@ -30,14 +30,14 @@ std::string unknownKey(const Json& data, const Json& declared) {
     return "";
 }
 
-std::string numberText(float v) {
+std::string writtenNumber(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
     return text;
 }
 
 std::string rangeText(Range range) {
-    return numberText(range.min) + ".." + numberText(range.max);
+    return writtenNumber(range.min) + ".." + writtenNumber(range.max);
 }
 
 GameObject* refOwner(Object* o) {

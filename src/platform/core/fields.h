@@ -53,20 +53,20 @@ std::string prettyTypeName(const std::type_info& type);
 std::string jsonText(const Json& j);
 
 // Numbers as a designer writes them ("1e+30", "0.0001"), not as doubles.
-std::string numberText(float v);
-inline std::string numberText(int v) {
+std::string writtenNumber(float v);
+inline std::string writtenNumber(int v) {
     return std::to_string(v);
 }
-inline std::string numberText(Vec2 v) {
-    return "[" + numberText(v.x) + ", " + numberText(v.y) + "]";
+inline std::string writtenNumber(Vec2 v) {
+    return "[" + writtenNumber(v.x) + ", " + writtenNumber(v.y) + "]";
 }
-inline std::string numberText(Vec3 v) {
-    return "[" + numberText(v.x) + ", " + numberText(v.y) + ", " + numberText(v.z) + "]";
+inline std::string writtenNumber(Vec3 v) {
+    return "[" + writtenNumber(v.x) + ", " + writtenNumber(v.y) + ", " + writtenNumber(v.z) + "]";
 }
 template <class T>
-std::string numberText(const std::vector<T>& v) {
+std::string writtenNumber(const std::vector<T>& v) {
     std::string out = "[";
-    for (const T& e : v) out += (out.size() > 1 ? ", " : "") + numberText(e);
+    for (const T& e : v) out += (out.size() > 1 ? ", " : "") + writtenNumber(e);
     return out + "]";
 }
 // "min..max"
@@ -148,7 +148,7 @@ public:
         const std::size_t errorsBefore = errors_.size();
         (*this)(name, value);
         if (errors_.size() != errorsBefore || withinRange(value, range)) return;
-        const std::string given = numberText(value);
+        const std::string given = writtenNumber(value);
         value = before;
         path_.push_back(name);
         error(given + " is outside the range " + rangeText(range));

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace rb {
 
@@ -23,6 +24,8 @@ public:
     void send(std::string_view eventName);
     // The latest events, oldest first (at most kKeptEvents).
     const std::deque<std::string>& recent() const { return recent_; }
+    // The same as a list, for tests that compare it whole.
+    std::vector<std::string> sent() const { return {recent_.begin(), recent_.end()}; }
     // How often an event was sent this session.
     int count(std::string_view eventName) const;
     // Called for each event (the scenario runner prints them).
