@@ -80,6 +80,8 @@ void SimulationPool::run(int count, std::size_t size, const std::function<void(i
     }
     for (int i = 0; i < count; ++i)
         if (!done[i]) ++failures_;
+    // An empty vector's data() may be null, which memcpy must not be given.
+    if (count <= 0) return;
     std::memcpy(shared_.data(), results, resultBytes);
     std::memcpy(lastDone_.data(), done, count);
 }
