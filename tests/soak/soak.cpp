@@ -105,16 +105,13 @@ public:
             if (!check()) return 1;
             if (justLoaded_) sampleMemory(Clock::now() >= warm);
         }
+        // The floor of memory in use, early and late: what a load keeps depends
+        // on which scenes are still cached beside it, but a leak raises the floor.
         long long drift = 0;
-        for (const auto& [level, samples] : memory_) {
-            const std::vector<long long>& m = samples.second;
-            if (m.size() < 6) continue;
-            // Medians of the first and the last third: one odd load is not a trend.
-            std::vector<long long> first(m.begin(), m.begin() + m.size() / 3);
-            std::vector<long long> last(m.end() - m.size() / 3, m.end());
-            std::nth_element(first.begin(), first.begin() + first.size() / 2, first.end());
-            std::nth_element(last.begin(), last.begin() + last.size() / 2, last.end());
-            drift = std::max(drift, last[last.size() / 2] - first[first.size() / 2]);
+        if (samples_.size() >= 6) {
+            const auto third = static_cast<std::ptrdiff_t>(samples_.size() / 3);
+            drift = *std::min_element(samples_.end() - third, samples_.end()) -
+                    *std::min_element(samples_.begin(), samples_.begin() + third);
         }
         std::printf(
             "soak: %.0f s, %.0f s of game time, %zu designed levels, %lld actions (%lld loads, "
@@ -129,14 +126,14 @@ public:
         // holds its quarantine: the drift is shown but not judged.
         if (drift > kMaxDrift && preciseMemory()) {
             broken("memory in use grew by " + std::to_string(drift) +
-                   " bytes between loads of the same level");
+                   " bytes from the early loads to the late ones");
             return 1;
         }
         return 0;
     }
 
 private:
-    // Loads of one level differ by a few hundred kilobytes at most.
+    // The smallest loads late and early differ by a few hundred kilobytes at most.
     static constexpr long long kMaxDrift = 1LL << 20;
 
     // The game runs on the clocks the scenario runner moves with its frames.
@@ -270,10 +267,9 @@ private:
 
     void sampleMemory(bool warm) {
         if (!warm) return;
-        auto& [seen, samples] = memory_[host_.runtime().activeScene().name()];
         // A level's first few loads after warm-up fill caches and pools.
-        if (++seen <= 3) return;
-        samples.push_back(memoryInUse());
+        if (++loadsSeen_[host_.runtime().activeScene().name()] <= 3) return;
+        samples_.push_back(memoryInUse());
     }
 
     // Says which rule broke; false, so that check() can return it.
@@ -297,7 +293,8 @@ private:
     int health_ = 0;
     bool heartsGiven_ = false;
     bool justLoaded_ = false;
-    std::map<std::string, std::pair<int, std::vector<long long>>> memory_;
+    std::map<std::string, int> loadsSeen_;
+    std::vector<long long> samples_;  // memory in use after each load, in order
 };
 
 }  // namespace
