@@ -76,7 +76,7 @@ TEST_F(FieldPathTest, MalformedPathsAndValuesOutOfReachAreRefusedByName) {
         {"PlayerController.gameManager", "\"GameManager\"", "references cannot be set"},
         {"Rigidbody2D.mass", "1e-30", "is outside the range"},
         {"Rigidbody2D.mass", "1e30", "is outside the range"},
-        {"Rigidbody2D.velocity", "[1e39, 0]", "expected [x, y]"},
+        {"Rigidbody2D.velocity", "[1e39, 0]", "expected [x, y] of numbers within float range"},
         {"Rigidbody2D.bodyType", "7", "no value numbered 7"},
         {"Rigidbody2D.enabled", "maybe", "true or false"},
         {"Transform.localScale", "[1e30, 1, 1]", "is outside the range"},

@@ -117,7 +117,7 @@ void FieldCodec<Vec2>::load(const Json& j, Vec2& v, Fields& f) {
     if (readNumbers(j, n, 2, 2))
         v = {n[0], n[1]};
     else
-        f.error("expected [x, y], got " + jsonText(j));
+        f.error("expected [x, y] of numbers within float range, got " + jsonText(j));
 }
 
 void FieldCodec<Vec3>::load(const Json& j, Vec3& v, Fields& f) {
@@ -125,7 +125,7 @@ void FieldCodec<Vec3>::load(const Json& j, Vec3& v, Fields& f) {
     if (readNumbers(j, n, 2, 3))
         v = {n[0], n[1], n[2]};
     else
-        f.error("expected [x, y, z], got " + jsonText(j));
+        f.error("expected [x, y, z] of numbers within float range, got " + jsonText(j));
 }
 
 void FieldCodec<Color>::load(const Json& j, Color& v, Fields& f) {
