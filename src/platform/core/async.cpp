@@ -37,8 +37,8 @@ AsyncScheduler::~AsyncScheduler() {
     for (auto& t : timed_) t.handle.destroy();
     for (auto h : ready_) h.destroy();
     // So are steps waiting on a task that nothing will complete now.
-    const std::vector<Parked> parked = std::move(parked_);
-    for (const Parked& p : parked) {
+    std::vector<Parked> parked = std::move(parked_);
+    for (Parked& p : parked) {
         p.forget();
         p.handle.destroy();
     }
