@@ -11,7 +11,6 @@
 #include "game/shared_words.h"
 #include "level/MusicPlayer.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/sound_library.h"
 #include "platform/device/app_config.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/screen_capture.h"
@@ -82,13 +81,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     SdlAudio audio;
     AudioSource::setOutput(&audio);
     // Music is made the first time its act is played, and kept.
-    MusicPlayer::setMaker([](int act) {
-        SoundLibrary& library = SoundLibrary::shared();
-        const std::string name = "MusicAct" + std::to_string(act);
-        if (auto clip = library.find(name)) return clip;
-        library.add(actMusic(act));
-        return library.find(name);
-    });
+    MusicPlayer::setMaker(sharedActMusic);
     // The back end's diagnostics join the debug log (and its file) from here on.
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
     // In the window, links open in the browser, shared texts go to the

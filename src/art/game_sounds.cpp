@@ -227,4 +227,12 @@ void registerGameSounds(SoundLibrary& library) {
     library.add(clip("ArrowStoneSound", arrowStone()));
 }
 
+std::shared_ptr<const AudioClip> sharedActMusic(int act) {
+    SoundLibrary& library = SoundLibrary::shared();
+    const std::string name = "MusicAct" + std::to_string(act);
+    if (auto clip = library.find(name)) return clip;
+    library.add(actMusic(act));
+    return library.find(name);
+}
+
 }  // namespace rb

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/audio/sound_library.h"
 
 namespace rb {
@@ -10,5 +12,9 @@ void registerGameSounds(SoundLibrary& library);
 // The background music of act 1..6: a few bars that loop seamlessly, named
 // "MusicAct" + act. Made on first use (it takes longer than the sounds).
 AudioClip actMusic(int act);
+
+// The act's music from the shared sound library, made and kept the first time
+// it is asked for: what the window and the page hand the music player.
+std::shared_ptr<const AudioClip> sharedActMusic(int act);
 
 }  // namespace rb

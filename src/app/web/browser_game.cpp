@@ -8,7 +8,6 @@
 #include "game/shared_words.h"
 #include "level/MusicPlayer.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/sound_library.h"
 #include "platform/device/link_opener.h"
 #include "platform/device/screen_capture.h"
 #include "platform/device/share_sheet.h"
@@ -60,13 +59,7 @@ std::unique_ptr<BrowserGame> BrowserGame::start(const std::string& dataDir, bool
     game->audio_ = std::make_unique<SdlAudio>();
     AudioSource::setOutput(game->audio_.get());
     web::BrowserPage::startSoundOnFirstTouch();
-    MusicPlayer::setMaker([](int act) {
-        SoundLibrary& library = SoundLibrary::shared();
-        const std::string name = "MusicAct" + std::to_string(act);
-        if (auto clip = library.find(name)) return clip;
-        library.add(actMusic(act));
-        return library.find(name);
-    });
+    MusicPlayer::setMaker(sharedActMusic);
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
     LinkOpener::setHandler(openUrlWithSystem);
     ShareSheet::setClipboard(copyToClipboard);
