@@ -58,6 +58,19 @@ def gate(name, x, bottom, top, w=0.8, order=2):
                                                body(kind="Kinematic"), box(w, h, bounce=0.3)])
 
 
+def bunker(gate_x, roof, roof_depth=1.0):
+    """The bunker at the right holding the act's last enemy: its roof, its
+    back wall and the stone gate a button sinks (to `sunk(gate_x, roof)`)."""
+    return [slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, roof_depth),
+            column("Stone_BunkerBack", 14, GROUND_TOP, roof),
+            gate("Stone_Gate", gate_x, GROUND_TOP, roof)]
+
+
+def sunk(gate_x, roof):
+    """Where the bunker's gate goes when its button is pressed: into the ground."""
+    return (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)
+
+
 def button(name, x, y, moves, to, ceiling=False):
     """A pressure button whose plate is at y (a floor's surface or a
     ceiling's underside), that slides `moves` to the world point `to`."""
@@ -197,12 +210,10 @@ def level21():
     return level([
         ball("Ball", -7, GROUND_TOP),
         slab("Stone_Ceiling", -9.2, -4.8, 1.2),
-        button("Button", -7, 1.2, "Stone_Gate", (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1),
+        button("Button", -7, 1.2, "Stone_Gate", sunk(gate_x, roof),
                ceiling=True),
         cable("Cable", [(-7, 2.0), (-7, 2.6), (gate_x, 2.6), (gate_x, roof + 0.8)]),
-        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
-        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
-        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        *bunker(gate_x, roof),
         enemy("Enemy", 9, GROUND_TOP),
     ])
 
@@ -308,13 +319,11 @@ def level26():
         ball("Ball", edge - 0.8, shelf, mass=12),
         block("Stone_Stop", under + 1.1, under + 1.7, -3.2, 0.6),
         button("Button", under, GROUND_TOP, "Stone_Gate",
-               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
+               sunk(gate_x, roof)),
         *funnel("Stone_Funnel", under, GROUND_TOP, width=1.2, rise=0.5),
         cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
         # Thick, so that no bomb on it reaches them.
-        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 2.6),
-        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
-        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        *bunker(gate_x, roof, roof_depth=2.6),
         # Beyond a bomb's reach from the gate's foot.
         tnt("TNT", 9.6, GROUND_TOP, mass=3),
         enemy("Enemy1", 11.3, GROUND_TOP),
@@ -367,12 +376,10 @@ def level28():
         sloped("Stone_Slope", -12.5, low, corner, high, friction=0.0),
         block("Stone_Corner", corner, corner + 0.6, high - 2.6, high + 0.7),
         button("Button", under, GROUND_TOP, "Stone_Gate",
-               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1)),
+               sunk(gate_x, roof)),
         *funnel("Stone_Funnel", under, GROUND_TOP),
         cable("Cable", [(under + 0.8, GROUND_TOP + 0.2), (gate_x - 0.4, GROUND_TOP + 0.2)]),
-        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
-        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
-        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        *bunker(gate_x, roof),
         enemy("Enemy", 9, GROUND_TOP),
     ])
 
@@ -392,16 +399,14 @@ def level29():
         enemy("EnemyLookout", look_x, GROUND_TOP),
         slab("Stone_Ceiling", -11.5, -2.3, c),
         button("ButtonGate", ball_x, c, "Stone_Gate",
-               (gate_x, GROUND_TOP - (roof - GROUND_TOP) / 2 - 0.1), ceiling=True),
+               sunk(gate_x, roof), ceiling=True),
         button("ButtonGuard", look_x, c, "SpikeBall_Guard", (-1.8, guard_y), ceiling=True),
         cable("CableGate", [(ball_x, c + 0.8), (ball_x, c + 1.5), (gate_x, c + 1.5), (gate_x, roof + 0.8)]),
         cable("CableGuard", [(look_x, c + 0.8), (look_x, c + 1.0), (-10.8, c + 1.0), (-10.8, guard_y),
                              (ball_x - 0.7, guard_y)], color=GUARD),
         rail("Rail", (ball_x, guard_y), (-1.8, guard_y)),
         spike("SpikeBall_Guard", ball_x, guard_y),
-        slab("Stone_BunkerRoof", gate_x - 0.9, 14.5, roof, 1.0),
-        column("Stone_BunkerBack", 14, GROUND_TOP, roof),
-        gate("Stone_Gate", gate_x, GROUND_TOP, roof),
+        *bunker(gate_x, roof),
         enemy("Enemy", 9, GROUND_TOP),
     ])
 

@@ -23,11 +23,9 @@ bool mustBeSeen(const std::string& name) {
 TEST(HudClearTest, WhatThePlayerMustSeeIsOnScreenAndClearOfTheHud) {
     const std::pair<int, int> shapes[] = {
         {1920, 1080}, {1280, 720}, {1024, 768}, {2520, 1080}, {1200, 1000}};
-    const int levels[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-                          18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                          35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+    const int lastDesignedLevel = 50;
     for (const auto& [w, h] : shapes)
-        for (const int n : levels) {
+        for (int n = 1; n <= lastDesignedLevel; ++n) {
             const std::string level = "Level" + std::to_string(n);
             SCOPED_TRACE(level + " at " + std::to_string(w) + "x" + std::to_string(h));
             ManualWallClock wall;
