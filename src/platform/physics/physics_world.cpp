@@ -209,12 +209,16 @@ void PhysicsWorld::physicsStep(float dt) {
     syncBodies(dt);
     flush();
     applyForces(dt);
-    warnAboutSpeed();
+    const bool anyAwake = checkAwakeBodies();
     recorder_->clear();
     const Clock::time_point box2dStart = timingSteps_ ? Clock::now() : Clock::time_point();
     world_->Step(dt, physics::kVelocityIterations, physics::kPositionIterations);
     const Clock::time_point box2dEnd = timingSteps_ ? Clock::now() : Clock::time_point();
-    writeBack();
+    // With every body asleep Box2D moves nothing and wakes nothing.
+    if (anyAwake)
+        writeBack();
+    else
+        sweepCandidates_.clear();
     sweep_->run(*world_, layers_, sweepCandidates_, *recorder_);
     if (timingSteps_) {
         const auto seconds = [](Clock::duration d) {
@@ -312,15 +316,18 @@ void PhysicsWorld::applyForces(float dt) {
     for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->apply(*this, dt);
 }
 
-// Box2D would quietly slow such a body down to the limit.
-void PhysicsWorld::warnAboutSpeed() {
-    if (speedWarned_) return;
+// Whether any body can move in this step; on the way, a warning about a body
+// faster than Box2D would let it move (it would quietly slow it down).
+bool PhysicsWorld::checkAwakeBodies() {
     constexpr float limit2 = physics::kSpeedLimit * physics::kSpeedLimit;
-    for (PhysicsBody* b : bodies_) {
+    bool anyAwake = false;
+    for (const PhysicsBody* b : bodies_) {
         const b2Body& body = b->b2();
-        if (body.GetType() != b2_dynamicBody || !body.IsAwake() || !body.IsEnabled()) continue;
+        if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
+        anyAwake = true;
+        if (speedWarned_) return true;
         const b2Vec2 v = body.GetLinearVelocity();
-        if (b2Dot(v, v) <= limit2) continue;
+        if (body.GetType() != b2_dynamicBody || b2Dot(v, v) <= limit2) continue;
         speedWarned_ = true;
         char text[200];
         std::snprintf(text, sizeof text,
@@ -328,8 +335,9 @@ void PhysicsWorld::warnAboutSpeed() {
                       "%.0f units/s ('%s')",
                       v.Length(), physics::kSpeedLimit, b->object().name().c_str());
         runtime_.log().warn(text);
-        return;
+        return true;
     }
+    return anyAwake;
 }
 
 // d. Poses back to the transforms, parents first.
@@ -506,3 +514,15 @@ void PhysicsWorld::wakeAround(Collider2D& trigger) {
 }
 
 }  // namespace rb
+
+// Box2D times each phase of every step and every island for a profile nobody
+// here reads; on Linux each reading is a gettimeofday call, about a tenth of
+// a busy step and a third of a step with everything asleep. These empty
+// definitions stand in for its timer: the shared library calls them instead.
+#if defined(__linux__)
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}
+#endif

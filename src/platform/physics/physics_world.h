@@ -143,7 +143,7 @@ private:
     void sortByDepth();
     void flush();
     void applyForces(float dt);
-    void warnAboutSpeed();
+    bool checkAwakeBodies();
     void writeBack();
     void deliver();
     void deliverSide(const ContactEvent& e, bool sideA);
