@@ -101,8 +101,11 @@ void Transform::setPoseValues(Vec2 p, float zDegrees) {
         localPosition_ = {p.x, p.y, localPosition_.z};
         localEuler_.z = zDegrees;
     } else {
-        const Vec3 world{p.x, p.y, position().z};
-        localPosition_ = parentT->localToWorld().inverse().apply(world);
+        // The world z as position() would give it, without rebuilding this
+        // transform's own matrix (its sines and cosines) only for that.
+        const Mat34& parentWorld = parentT->localToWorld();
+        const Vec3 world{p.x, p.y, parentWorld.apply(localPosition_).z};
+        localPosition_ = parentWorld.inverse().apply(world);
         localEuler_.z = zDegrees - parentT->worldEuler().z;
     }
 }

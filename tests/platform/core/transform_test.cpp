@@ -40,6 +40,25 @@ TEST_F(RuntimeTest, YawOf180DrawsMirrored) {
     expectNear(head.transform().transformPoint({0, 1, 0}), {0, 1, 0});
 }
 
+// The physics bridge sets x, y and the angle in world space; the depth stays
+// where it was, also under a tilted parent where it depends on the local y.
+TEST_F(RuntimeTest, AWorldPoseSetUnderATiltedParentKeepsTheWorldDepth) {
+    GameObject& p = object("P");
+    GameObject& c = object("C", &p.transform());
+    p.transform().setLocalPosition({1, 2, 5});
+    p.transform().setLocalEulerAngles({30, 0, 40});
+    p.transform().setLocalScale({2, 1, 1});
+    c.transform().setLocalPosition({1, 3, 2});
+    for (const bool cached : {true, false}) {
+        SCOPED_TRACE(cached ? "world values cached" : "world values stale");
+        const float depth = c.transform().position().z;
+        if (!cached) c.transform().setLocalEulerAngles({0, 0, 5});
+        c.transform().setPositionAndAngle({3, 4}, 20);
+        expectNear(c.transform().position(), {3, 4, depth});
+        EXPECT_NEAR(c.transform().eulerAngles().z, 20, 1e-4);
+    }
+}
+
 TEST_F(RuntimeTest, ReparentKeepsWorldPoseOrLocalPose) {
     GameObject& a = object("A");
     GameObject& b = object("B");
