@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/game_host.h"
@@ -51,19 +54,19 @@ int noDisplayMessage() {
     return 1;
 }
 
-}  // namespace
-
-int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose,
-                  bool exitAfterFirstFrame) {
-    if (noDisplay()) return noDisplayMessage();
+// The game of a window, built and with its first scene loaded.
+struct StartedGame {
+    std::unique_ptr<GameHost> host;
+    bool loaded = false;
     std::string error;
-    auto window = SdlWindow::open({}, error);
-    if (!window) {
-        std::fprintf(stderr, "ravelbrook: cannot open a window: %s\n", error.c_str());
-        return 1;
-    }
-    if (!envSet("SDL_VIDEODRIVER") && window->headless()) return noDisplayMessage();
-    const PixelSize size = window->drawableSize();
+    std::chrono::steady_clock::time_point loadedAt;
+};
+
+// Everything of the game that needs no window: the host, the window's
+// handlers for links, shared texts and screenshots, and the first scene.
+StartedGame startGame(const std::string& scene, const std::string& dataDir, bool verbose,
+                      PixelSize size, std::vector<std::string>& captures) {
+    StartedGame out;
     // The user's settings count in the window (the ads SDK reads them as the host starts).
     AppConfig::shared().setSources({}, AppConfig::defaultUserFile());
     GameHostOptions options;
@@ -71,30 +74,47 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
     options.verbose = verbose;
     options.screenWidth = size.width;
     options.screenHeight = size.height;
-    GameHost host(options);
+    out.host = std::make_unique<GameHost>(options);
+    GameHost& host = *out.host;
     // A player is there to close the ads, and the SDK's answers come as they come.
     host.ads().settings().playerCloses = true;
     host.ads().settings().settleEachFrame = false;
-    Runtime& rt = host.runtime();
     host.render().drawingEnabled = true;
-    SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared());
-    SdlAudio audio;
-    AudioSource::setOutput(&audio);
-    // Music is made the first time its act is played, and kept.
-    MusicPlayer::setMaker(sharedActMusic);
-    // The back end's diagnostics join the debug log (and its file) from here on.
-    setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
     // In the window, links open in the browser, shared texts go to the
     // clipboard and screenshots are the window's frame, in the pictures folder.
     LinkOpener::setHandler(openUrlWithSystem);
     ShareSheet::setClipboard(copyToClipboard);
-    std::vector<std::string> captures;
     const std::string pictures = ScreenCapture::picturesFolder();
     ScreenCapture::setFolder(pictures.empty() ? dataDir : pictures);
     ScreenCapture::setHandler([&captures](const std::string& path, int, std::string&) {
         captures.push_back(path);  // taken once the frame is drawn
         return true;
     });
+    const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
+    out.loaded = host.runtime().loadSceneNow(start, &out.error);
+    out.loadedAt = std::chrono::steady_clock::now();
+    return out;
+}
+
+}  // namespace
+
+int runPlayWindow(const std::string& scene, const std::string& dataDir, bool verbose,
+                  bool exitAfterFirstFrame) {
+    if (noDisplay()) return noDisplayMessage();
+    std::string error;
+    auto window = SdlWindow::openWithoutRenderer({}, error);
+    if (!window) {
+        std::fprintf(stderr, "ravelbrook: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    if (!envSet("SDL_VIDEODRIVER") && window->headless()) return noDisplayMessage();
+    const PixelSize size = window->drawableSize();
+    // The first scene's sounds and music are heard from its first callbacks on.
+    SdlAudio audio;
+    AudioSource::setOutput(&audio);
+    // Music is made the first time its act is played, and kept.
+    MusicPlayer::setMaker(sharedActMusic);
+    std::vector<std::string> captures;
     auto leave = [&] {
         setSdlLogSink(nullptr);
         MusicPlayer::setMaker(nullptr);
@@ -103,14 +123,28 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         ScreenCapture::setHandler(nullptr);
     };
 
-    const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
-    if (!rt.loadSceneNow(start, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // Making the renderer loads the GL driver, most of start-up: the game is
+    // built and its first scene loaded on a worker meanwhile. Nothing there
+    // touches SDL's video; until the worker is done, the game is its alone.
+    auto loading = std::async(std::launch::async,
+                              [&] { return startGame(scene, dataDir, verbose, size, captures); });
+    const bool drawable = window->createRenderer(error);
+    std::optional<SdlRenderer> renderer;
+    if (drawable) renderer.emplace(window->sdlRenderer(), PictureLibrary::shared());
+    StartedGame game = loading.get();
+    if (!drawable || !game.loaded) {
+        std::fprintf(stderr, drawable ? "%s\n" : "ravelbrook: cannot open a window: %s\n",
+                     drawable ? game.error.c_str() : error.c_str());
         leave();
-        return 2;
+        return drawable ? 2 : 1;
     }
+    GameHost& host = *game.host;
+    Runtime& rt = host.runtime();
+    // The back end's diagnostics join the debug log (and its file) from here on.
+    setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
+
     std::vector<InputEvent> events;
-    auto last = std::chrono::steady_clock::now();
+    auto last = game.loadedAt;
     bool running = true;
     while (running && !rt.quitRequested()) {
         events.clear();
@@ -126,7 +160,7 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
         rt.runFrame(dt);
-        renderer.draw(host.render().drawList());
+        renderer->draw(host.render().drawList());
         for (const std::string& path : captures) {
             std::string why;
             if (!savePng(captureWindow(*window), path, &why))

@@ -47,6 +47,13 @@ void pushMove(std::vector<InputEvent>& out, size_t firstNew, InputEvent e) {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std::string& error) {
+    auto w = openWithoutRenderer(options, error);
+    if (!w || !w->createRenderer(error)) return nullptr;
+    return w;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::openWithoutRenderer(const SdlWindowOptions& options,
+                                                          std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     // The mouse is the pointer and touches are touches; neither is mirrored
     // into the other (synthetic events are also filtered in translate).
@@ -71,22 +78,27 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& options, std:
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 320, 180);
-
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!w->renderer_) {
-        sdlLog(std::string("no accelerated renderer (") + SDL_GetError() +
-               "); drawing in software");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!w->renderer_) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name) w->rendererName_ = info.name;
+    w->vsync_ = options.vsync;
     w->reported_ = w->drawableSize();
     return w;
+}
+
+bool SdlWindow::createRenderer(std::string& error) {
+    if (renderer_) return true;
+    const Uint32 vsync = vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_) {
+        sdlLog(std::string("no accelerated renderer (") + SDL_GetError() +
+               "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) rendererName_ = info.name;
+    return true;
 }
 
 SdlWindow::~SdlWindow() {

@@ -34,6 +34,12 @@ class SdlWindow {
 public:
     // nullptr (and `error` says why) when there is no display or no renderer.
     static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error);
+    // The window without its renderer yet: making the renderer loads the GL
+    // driver, the longest step of start-up, and other work can go on meanwhile.
+    static std::unique_ptr<SdlWindow> openWithoutRenderer(const SdlWindowOptions& options,
+                                                          std::string& error);
+    // False (and `error` says why) when no renderer could be made, not even in software.
+    bool createRenderer(std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -65,6 +71,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoReady_ = false;
+    bool vsync_ = true;
     std::string rendererName_;
     PixelSize reported_;
     bool pointerDown_ = false;
