@@ -5,7 +5,41 @@
 
 namespace rb {
 
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    flatThroughTexture_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+GeometryBatch::~GeometryBatch() {
+    releaseTextures();
+}
+
+void GeometryBatch::releaseTextures() {
+    if (white_) SDL_DestroyTexture(white_);
+    white_ = nullptr;
+    texture_ = nullptr;
+    vertices_.clear();
+    indices_.clear();
+}
+
+SDL_Texture* GeometryBatch::flatTexture() {
+    if (white_ || !flatThroughTexture_) return white_;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xffffffff;
+    if (!white_ || SDL_UpdateTexture(white_, nullptr, &white, 4) != 0) {
+        if (white_) SDL_DestroyTexture(white_);
+        white_ = nullptr;
+        flatThroughTexture_ = false;  // plain flat colour, then
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
+    return white_;
+}
+
 void GeometryBatch::use(SDL_Texture* texture) {
+    if (!texture) texture = flatTexture();
     if (texture == texture_) return;
     flush();
     texture_ = texture;

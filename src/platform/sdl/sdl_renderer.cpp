@@ -34,11 +34,13 @@ SdlRenderer::~SdlRenderer() {
     // Textures go before the fonts they were made with and the renderer.
     texts_.reset();
     pictures_.reset();
+    batch_.reset();
 }
 
 void SdlRenderer::releaseTextures() {
     texts_->clear();
     pictures_->clear();
+    batch_->releaseTextures();
 }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
