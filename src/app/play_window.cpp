@@ -92,6 +92,16 @@ StartedGame startGame(const std::string& scene, const std::string& dataDir, bool
     });
     const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
     out.loaded = host.runtime().loadSceneNow(start, &out.error);
+    if (out.loaded) {
+        // The pictures of the first frame are read from the cache here, not
+        // while the window's thread draws it.
+        RenderSystem& render = host.render();
+        render.buildDrawList();
+        const DrawList& list = render.drawList();
+        for (const DrawCommand& c : list.commands())
+            if (c.kind == DrawCommand::Kind::Quad && list.quad(c.index).picture >= 0)
+                PictureLibrary::shared().pixels(list.quad(c.index).picture);
+    }
     out.loadedAt = std::chrono::steady_clock::now();
     return out;
 }
