@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
-#include <optional>
 
 #include "app/command_line.h"
 #include "app/game_host.h"
@@ -30,6 +29,7 @@
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/text_cache.h"
 
 namespace rb {
 
@@ -59,11 +59,12 @@ struct StartedGame {
     std::unique_ptr<GameHost> host;
     bool loaded = false;
     std::string error;
-    std::chrono::steady_clock::time_point loadedAt;
+    std::unique_ptr<PreparedTexts> texts;  // of the first frame
 };
 
 // Everything of the game that needs no window: the host, the window's
-// handlers for links, shared texts and screenshots, and the first scene.
+// handlers for links, shared texts and screenshots, the first scene and its
+// first frame, with that frame's pictures read and its texts rendered.
 StartedGame startGame(const std::string& scene, const std::string& dataDir, bool verbose,
                       PixelSize size, std::vector<std::string>& captures) {
     StartedGame out;
@@ -91,18 +92,16 @@ StartedGame startGame(const std::string& scene, const std::string& dataDir, bool
         return true;
     });
     const std::string start = scene.empty() ? std::string(scenes::MainMenu) : scene;
+    const auto loading = std::chrono::steady_clock::now();
     out.loaded = host.runtime().loadSceneNow(start, &out.error);
-    if (out.loaded) {
-        // The pictures of the first frame are read from the cache here, not
-        // while the window's thread draws it.
-        RenderSystem& render = host.render();
-        render.buildDrawList();
-        const DrawList& list = render.drawList();
-        for (const DrawCommand& c : list.commands())
-            if (c.kind == DrawCommand::Kind::Quad && list.quad(c.index).picture >= 0)
-                PictureLibrary::shared().pixels(list.quad(c.index).picture);
-    }
-    out.loadedAt = std::chrono::steady_clock::now();
+    if (!out.loaded) return out;
+    const auto now = std::chrono::steady_clock::now();
+    host.runtime().runFrame(std::min(0.1f, std::chrono::duration<float>(now - loading).count()));
+    const DrawList& list = host.render().drawList();
+    for (const DrawCommand& c : list.commands())
+        if (c.kind == DrawCommand::Kind::Quad && list.quad(c.index).picture >= 0)
+            PictureLibrary::shared().pixels(list.quad(c.index).picture);
+    out.texts = SdlRenderer::prepareTexts(list, size.width, size.height);
     return out;
 }
 
@@ -129,34 +128,50 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         setSdlLogSink(nullptr);
         MusicPlayer::setMaker(nullptr);
         AudioSource::setOutput(nullptr);
+        LinkOpener::setHandler(nullptr);
         ShareSheet::setClipboard(nullptr);
         ScreenCapture::setHandler(nullptr);
     };
 
-    // Making the renderer loads the GL driver, most of start-up: the game is
-    // built and its first scene loaded on a worker meanwhile. Nothing there
-    // touches SDL's video; until the worker is done, the game is its alone.
-    auto loading = std::async(std::launch::async,
-                              [&] { return startGame(scene, dataDir, verbose, size, captures); });
+    // Making the renderer loads the GL driver, most of start-up: meanwhile a
+    // worker builds the game and runs its first frame. Nothing there touches
+    // SDL's video or the renderer; until the worker is done, the game is its alone.
+    auto starting = std::async(std::launch::async,
+                               [&] { return startGame(scene, dataDir, verbose, size, captures); });
     const bool drawable = window->createRenderer(error);
-    std::optional<SdlRenderer> renderer;
-    if (drawable) renderer.emplace(window->sdlRenderer(), PictureLibrary::shared());
-    StartedGame game = loading.get();
+    StartedGame game = starting.get();
     if (!drawable || !game.loaded) {
         std::fprintf(stderr, drawable ? "%s\n" : "ravelbrook: cannot open a window: %s\n",
                      drawable ? game.error.c_str() : error.c_str());
         leave();
         return drawable ? 2 : 1;
     }
+    SdlRenderer renderer(window->sdlRenderer(), PictureLibrary::shared(), std::move(game.texts));
     GameHost& host = *game.host;
     Runtime& rt = host.runtime();
     // The back end's diagnostics join the debug log (and its file) from here on.
     setSdlLogSink([&rt](std::string_view line) { rt.log().warn("sdl: " + std::string(line)); });
 
+    // Each turn draws the frame run last (the first one by the worker), then
+    // reads the events and runs the next.
     std::vector<InputEvent> events;
-    auto last = game.loadedAt;
+    auto last = std::chrono::steady_clock::now();
     bool running = true;
-    while (running && !rt.quitRequested()) {
+    for (;;) {
+        renderer.draw(host.render().drawList());
+        for (const std::string& path : captures) {
+            std::string why;
+            if (!savePng(captureWindow(*window), path, &why))
+                rt.log().warn("Screenshot " + path + " not saved: " + why);
+        }
+        captures.clear();
+        window->present();
+        if (exitAfterFirstFrame) {
+            std::printf("first frame\n");
+            std::fflush(stdout);
+            break;
+        }
+        if (!running || rt.quitRequested()) break;
         events.clear();
         window->pollEvents(events);
         for (const InputEvent& e : events) {
@@ -170,19 +185,6 @@ int runPlayWindow(const std::string& scene, const std::string& dataDir, bool ver
         const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
         last = now;
         rt.runFrame(dt);
-        renderer->draw(host.render().drawList());
-        for (const std::string& path : captures) {
-            std::string why;
-            if (!savePng(captureWindow(*window), path, &why))
-                rt.log().warn("Screenshot " + path + " not saved: " + why);
-        }
-        captures.clear();
-        window->present();
-        if (exitAfterFirstFrame) {
-            std::printf("first frame\n");
-            std::fflush(stdout);
-            break;
-        }
     }
     MusicPlayer::setMaker(nullptr);
     audio.stopLoop();

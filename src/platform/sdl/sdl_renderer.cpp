@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/geometry_batch.h"
@@ -21,14 +22,71 @@ SDL_Color sdlColor(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// How a list's size is stretched to an output of this size.
+Vec2 outputScale(const DrawList& list, int outW, int outH) {
+    return {list.width > 0 && outW > 0 ? float(outW) / float(list.width) : 1.0f,
+            list.height > 0 && outH > 0 ? float(outH) / float(list.height) : 1.0f};
+}
+
+// A text as the cache knows it, and the scale from that rendering to the
+// size drawn; nothing for a text that draws nothing.
+struct TextLayout {
+    TextKeyView key;
+    float k = 1;  // drawn size / rendered size
+};
+
+std::optional<TextLayout> layoutText(const DrawText& t, Vec2 scale) {
+    if (t.text.empty() || !(t.color.a > 0) || !std::isfinite(t.pixelSize)) return {};
+    const float pixels = t.pixelSize * scale.y;
+    if (pixels < 1) return {};
+    const int size = FontCache::quantize(pixels);
+    const float k = pixels / static_cast<float>(size);
+    const bool multiline = t.text.find('\n') != std::string::npos;
+    const int align = !multiline                     ? 0
+                      : t.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                      : t.align == TextAlign::Right  ? TTF_WRAPPED_ALIGN_RIGHT
+                                                     : TTF_WRAPPED_ALIGN_LEFT;
+    const int outline = t.outline > 0 && t.outlineColor.a > 0
+                            ? std::max(1, int(std::lround(t.outline * scale.y / k)))
+                            : 0;
+    return TextLayout{{t.text, size, outline, t.bold, align}, k};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures)
+    : SdlRenderer(renderer, pictures, nullptr) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
+                         std::unique_ptr<PreparedTexts> prepared)
     : renderer_(renderer),
       pictures_(std::make_unique<PictureTextures>(renderer, pictures)),
-      fonts_(std::make_unique<FontCache>()),
+      fonts_(prepared && prepared->fonts ? std::move(prepared->fonts)
+                                         : std::make_unique<FontCache>()),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
-      batch_(std::make_unique<GeometryBatch>(renderer)) {}
+      batch_(std::make_unique<GeometryBatch>(renderer)) {
+    if (prepared)
+        for (auto& [key, surfaces] : prepared->texts) texts_->add(key, std::move(surfaces));
+}
+
+std::unique_ptr<PreparedTexts> SdlRenderer::prepareTexts(const DrawList& list, int outputWidth,
+                                                         int outputHeight) {
+    auto out = std::make_unique<PreparedTexts>();
+    out->fonts = std::make_unique<FontCache>();
+    const Vec2 scale = outputScale(list, outputWidth, outputHeight);
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Text) continue;
+        const std::optional<TextLayout> layout = layoutText(list.text(c.index), scale);
+        if (!layout) continue;
+        const TextKeyView& key = layout->key;
+        const auto same = [&key](const auto& done) { return TextKeyEqual{}(done.first, key); };
+        if (std::any_of(out->texts.begin(), out->texts.end(), same)) continue;
+        out->texts.emplace_back(
+            TextKey{std::string(key.text), key.size, key.outline, key.bold, key.align},
+            TextCache::renderSurfaces(*out->fonts, key));
+    }
+    return out;
+}
 
 SdlRenderer::~SdlRenderer() {
     // Textures go before the fonts they were made with and the renderer.
@@ -54,8 +112,7 @@ bool SdlRenderer::hasFonts() const {
 void SdlRenderer::draw(const DrawList& list) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    const Vec2 scale{list.width > 0 && outW > 0 ? float(outW) / float(list.width) : 1.0f,
-                     list.height > 0 && outH > 0 ? float(outH) / float(list.height) : 1.0f};
+    const Vec2 scale = outputScale(list, outW, outH);
 
     const SDL_Color clear = sdlColor(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -109,20 +166,10 @@ void SdlRenderer::drawLine(const DrawLine& l, float widthScale) {
 }
 
 void SdlRenderer::drawText(const DrawText& t, Vec2 scale) {
-    if (t.text.empty() || !(t.color.a > 0) || !std::isfinite(t.pixelSize)) return;
-    const float pixels = t.pixelSize * scale.y;
-    if (pixels < 1) return;
-    const int size = FontCache::quantize(pixels);
-    const float k = pixels / static_cast<float>(size);  // drawn size / rendered size
-    const bool multiline = t.text.find('\n') != std::string::npos;
-    const int align = !multiline                     ? 0
-                      : t.align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
-                      : t.align == TextAlign::Right  ? TTF_WRAPPED_ALIGN_RIGHT
-                                                     : TTF_WRAPPED_ALIGN_LEFT;
-    const int outline = t.outline > 0 && t.outlineColor.a > 0
-                            ? std::max(1, int(std::lround(t.outline * scale.y / k)))
-                            : 0;
-    const TextKeyView key{t.text, size, outline, t.bold, align};
+    const std::optional<TextLayout> layout = layoutText(t, scale);
+    if (!layout) return;
+    const TextKeyView& key = layout->key;
+    const float k = layout->k;
 
     const TextTexture* tex = texts_->find(key);
     if (!tex) {

@@ -15,6 +15,7 @@ class FontCache;
 class GeometryBatch;
 class PictureTextures;
 class TextCache;
+struct PreparedTexts;  // platform/sdl/text_cache.h
 
 class SdlRenderer {
 public:
@@ -24,11 +25,20 @@ public:
         int drawCalls = 0;       // in the last frame
     };
 
-    // `renderer` is not owned and must outlive this.
+    // `renderer` is not owned and must outlive this. Texts rendered ahead
+    // (prepareTexts) join its cache, and their fonts become its own.
     SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures);
+    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
+                std::unique_ptr<PreparedTexts> prepared);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Opens the fonts and renders the list's texts as draw() would on an
+    // output of this size, without a renderer: so on another thread while the
+    // window's renderer is being made.
+    static std::unique_ptr<PreparedTexts> prepareTexts(const DrawList& list, int outputWidth,
+                                                       int outputHeight);
 
     // Clears to the list's colour and draws its commands in order. Does not
     // present.

@@ -46,10 +46,9 @@ void TextCache::evictOne() {
     entries_.erase(it);
 }
 
-SDL_Texture* TextCache::upload(SDL_Surface* surface) {
+SDL_Texture* TextCache::upload(SDL_Surface* surface) const {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -72,21 +71,34 @@ SDL_Surface* renderWhite(TTF_Font* font, const std::string& text, int align) {
 
 const TextTexture* TextCache::render(const TextKeyView& key) {
     if (const TextTexture* t = find(key)) return t;
+    return add(key, renderSurfaces(fonts_, key));
+}
+
+TextSurfaces TextCache::renderSurfaces(FontCache& fonts, const TextKeyView& key) {
+    const std::string text(key.text);
+    TextSurfaces out;
+    out.fill.reset(renderWhite(fonts.get(key.size, key.bold, 0), text, key.align));
+    if (out.fill && key.outline > 0) {
+        out.outline.reset(renderWhite(fonts.get(key.size, key.bold, key.outline), text, key.align));
+        out.outlinePx = key.outline;
+    }
+    return out;
+}
+
+const TextTexture* TextCache::add(const TextKeyView& key, TextSurfaces surfaces) {
+    if (const TextTexture* t = find(key)) return t;
     while (entries_.size() >= capacity_) evictOne();
 
     TextKey owned{std::string(key.text), key.size, key.outline, key.bold, key.align};
     TextTexture made;
-    made.fill = upload(renderWhite(fonts_.get(key.size, key.bold, 0), owned.text, key.align));
+    made.fill = upload(surfaces.fill.get());
     if (made.fill) {
         SDL_QueryTexture(made.fill, nullptr, nullptr, &made.width, &made.height);
-        if (key.outline > 0) {
-            made.outline = upload(
-                renderWhite(fonts_.get(key.size, key.bold, key.outline), owned.text, key.align));
-            if (made.outline) {
-                made.outlinePx = key.outline;
-                SDL_QueryTexture(made.outline, nullptr, nullptr, &made.outlineWidth,
-                                 &made.outlineHeight);
-            }
+        made.outline = upload(surfaces.outline.get());
+        if (made.outline) {
+            made.outlinePx = surfaces.outlinePx;
+            SDL_QueryTexture(made.outline, nullptr, nullptr, &made.outlineWidth,
+                             &made.outlineHeight);
         }
     }
     ++renders_;

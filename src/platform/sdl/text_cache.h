@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/font_cache.h"
 
@@ -54,6 +57,24 @@ struct TextTexture {
     int outlinePx = 0;
 };
 
+// A text as the font library rendered it, not yet a texture: white, the
+// outline (if any) larger by `outlinePx` on every side.
+struct TextSurfaces {
+    struct Free {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SDL_Surface, Free> fill;
+    std::unique_ptr<SDL_Surface, Free> outline;
+    int outlinePx = 0;
+};
+
+// Texts rendered ahead with the fonts that rendered them, for a renderer to
+// take over (SdlRenderer::prepareTexts).
+struct PreparedTexts {
+    std::unique_ptr<FontCache> fonts;
+    std::vector<std::pair<TextKey, TextSurfaces>> texts;
+};
+
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, FontCache& fonts, std::size_t capacity = 256);
@@ -66,6 +87,10 @@ public:
     // Renders and caches; may evict (and destroy) the least recently used
     // textures, so nothing queued may still refer to them.
     const TextTexture* render(const TextKeyView& key);
+    // The font library's part of render: needs no renderer.
+    static TextSurfaces renderSurfaces(FontCache& fonts, const TextKeyView& key);
+    // Caches a text rendered ahead, its textures made now; may evict like render.
+    const TextTexture* add(const TextKeyView& key, TextSurfaces surfaces);
     void clear();
     int renders() const { return renders_; }
     std::size_t size() const { return entries_.size(); }
@@ -75,7 +100,7 @@ private:
         TextTexture texture;
         std::list<const TextKey*>::iterator lru;
     };
-    SDL_Texture* upload(SDL_Surface* surface);
+    SDL_Texture* upload(SDL_Surface* surface) const;
     void evictOne();
 
     SDL_Renderer* renderer_;

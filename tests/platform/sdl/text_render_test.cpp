@@ -1,12 +1,17 @@
 // Text through the font library: placement in its box, alignment, outline,
 // and the cache that keeps steady frames free of font work.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <future>
 
 #include "pixel_checks.h"
 #include "platform/render/picture_library.h"
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/text_cache.h"
 
 namespace rb::testing {
 namespace {
@@ -143,6 +148,80 @@ TEST_F(TextTest, SeveralLinesAndOddInputDoNotBreakTheFrame) {
     list.add(label("nan", {0, 0}, {10, 10}, NAN));
     const Image img = target.render(list);
     EXPECT_GT(countDiffering(img, 0, 0, 320, 120, kBlack), 100);
+}
+
+// A software renderer of its own, to give an SdlRenderer texts rendered ahead.
+class SoftwareOutput {
+public:
+    SoftwareOutput(int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
+    ~SoftwareOutput() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SoftwareOutput(const SoftwareOutput&) = delete;
+    SoftwareOutput& operator=(const SoftwareOutput&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+    Image pixels() const {
+        SDL_RenderFlush(renderer_);
+        Image out;
+        out.width = surface_->w;
+        out.height = surface_->h;
+        out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+        for (int y = 0; y < out.height; ++y)
+            std::memcpy(out.at(0, y),
+                        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                        static_cast<size_t>(out.width) * 4);
+        return out;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+// The window's first frame has its texts rendered on the start-up worker:
+// drawn at the size they were prepared for they cost no font work and look
+// the same as texts rendered while drawing; at another size they are
+// rendered anew, never stretched.
+TEST(PreparedTextTest, TextsRenderedAheadAreTheOnesDrawn) {
+    PictureLibrary pictures;
+    DrawList list;
+    list.width = 320;
+    list.height = 120;
+    list.clearColor = {0, 0, 0, 1};
+    list.add(label("Play", {0, 0}, {320, 60}, 40));
+    DrawText outlined = label("Levels", {0, 60}, {160, 60}, 22);
+    outlined.outline = 2;
+    outlined.outlineColor = {1, 0, 0, 1};
+    list.add(outlined);
+    list.add(label("two\nlines", {160, 60}, {160, 60}, 16));
+    list.add(label("Play", {0, 0}, {320, 60}, 40));  // the same text twice, prepared once
+
+    struct Case {
+        int width, height;  // drawn at
+        int fontWork;       // texts rendered while drawing
+    };
+    for (const Case c : {Case{320, 120, 0}, Case{640, 240, 3}}) {
+        OffscreenTarget reference(c.width, c.height, pictures);
+        ASSERT_TRUE(reference.ok()) << reference.error();
+        if (!reference.renderer()->hasFonts()) GTEST_SKIP() << "DejaVu fonts are not installed";
+        const Image expected = reference.render(list);
+
+        auto prepared = std::async(std::launch::async, [&] {
+                            return SdlRenderer::prepareTexts(list, 320, 120);
+                        }).get();
+        ASSERT_EQ(prepared->texts.size(), 3u);
+        SoftwareOutput output(c.width, c.height);
+        ASSERT_TRUE(output.renderer()) << SDL_GetError();
+        SdlRenderer renderer(output.renderer(), pictures, std::move(prepared));
+        const int ahead = renderer.stats().textRenders;
+        renderer.draw(list);
+        EXPECT_EQ(renderer.stats().textRenders - ahead, c.fontWork) << c.width;
+        const Image drawn = output.pixels();
+        EXPECT_TRUE(drawn.rgba == expected.rgba) << "drawn at " << c.width << "x" << c.height;
+    }
 }
 
 TEST(FontSizeTest, NearSizesShareAFontAndExtremesAreClamped) {
