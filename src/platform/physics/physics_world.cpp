@@ -101,6 +101,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     bodies_.reserve(256);
+    rigidBodies_.reserve(256);
     pending_.reserve(64);
     massQueue_.reserve(64);
     forced_.reserve(32);
@@ -122,6 +123,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (Rigidbody2D* rb = b->rigidbody()) rb->body_.reset();
     hosts_.clear();
     bodies_.clear();
+    rigidBodies_.clear();
     for (Joint2D* j : joints_) j->forgetWorld();
     for (PointEffector2D* e : effectors_) e->registered_ = false;
     for (Rigidbody2D* r : forced_) r->forceQueued_ = false;
@@ -321,13 +323,14 @@ void PhysicsWorld::applyForces(float dt) {
 bool PhysicsWorld::checkAwakeBodies() {
     constexpr float limit2 = physics::kSpeedLimit * physics::kSpeedLimit;
     bool anyAwake = false;
-    for (const PhysicsBody* b : bodies_) {
-        const b2Body& body = b->b2();
+    for (b2Body* rigid : rigidBodies_) {
+        const b2Body& body = *rigid;
         if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
         anyAwake = true;
         if (speedWarned_) return true;
         const b2Vec2 v = body.GetLinearVelocity();
         if (body.GetType() != b2_dynamicBody || b2Dot(v, v) <= limit2) continue;
+        const PhysicsBody* b = bodyOf(rigid);
         speedWarned_ = true;
         char text[200];
         std::snprintf(text, sizeof text,
@@ -418,10 +421,12 @@ void PhysicsWorld::sendTrigger(GameObject& to, Collider2D& other) {
 
 void PhysicsWorld::addBody(PhysicsBody& body) {
     bodies_.push_back(&body);
+    if (body.rigidbody()) rigidBodies_.push_back(&body.b2());
 }
 
 void PhysicsWorld::removeBody(PhysicsBody& body) {
     std::erase(bodies_, &body);
+    if (body.rigidbody()) std::erase(rigidBodies_, &body.b2());
     std::erase(massQueue_, &body);
 }
 

@@ -158,6 +158,9 @@ private:
     b2Body* ground_ = nullptr;  // the other end of joints connected to the world
 
     std::vector<PhysicsBody*> bodies_;  // parents before children, for the write-back
+    // The Box2D bodies of those with a rigid body, packed: the awake scan of
+    // every step reads only these.
+    std::vector<b2Body*> rigidBodies_;
     std::unordered_map<const GameObject*, std::unique_ptr<PhysicsBody>> hosts_;
     std::vector<Collider2D*> pending_;
     std::vector<PhysicsBody*> massQueue_;
