@@ -10,6 +10,7 @@ import math
 
 import world
 from world import sprite, body, box, circle
+from shots import TNT_MASS
 
 TNT_HALF = 0.75  # the crate is 1.5 across
 
@@ -81,10 +82,11 @@ def on_slope(x0, y0, x1, y1, t, up):
     return (x0 + dx * t - dy / n * up, y0 + dy * t + dx / n * up)
 
 
-def rope_line(name, hook, end, links, target=None, anchor=(0, 0), mass=0.3):
+def rope_line(name, hook, end, links, target=None, anchor=(0, 0), load=None, mass=0.3,
+              grip=world.ROPE_GRIP):
     """A rope from a hook at `hook` straight to `end` (world points), taut
     from the start, tied to `target`'s body at its local `anchor` (which
-    should be at `end`).
+    should be at `end`); `load` is the mass that hangs on it (world.tie).
 
     The hook holds the load with a rope joint (world.tie); its length is the
     rope's along the slant, not only its drop."""
@@ -101,7 +103,7 @@ def rope_line(name, hook, end, links, target=None, anchor=(0, 0), mass=0.3):
         piece["position"] = [dx * t, -0.15 + dy * t]
         piece["rotation"] = deg
     if target:
-        world.tie(r, {"ref": target, "component": "Rigidbody2D"}, anchor)
+        world.tie(r, {"ref": target, "component": "Rigidbody2D"}, anchor, load, grip)
         rope_joint = next(c for c in r["children"][0]["components"]
                           if c["type"] == "DistanceJoint2D")
         rope_joint["distance"] = round(length, 4)
@@ -130,6 +132,14 @@ CART = (2.6, 0.5)   # the cart's bed
 
 
 CART_WHEEL = 0.45   # radius
+CART_MASS = 4.0 + 2 * 1.0  # the bed and its wheels
+# A wheel set spinning while the cart stands (one lifted off the slope) turns
+# for most of a minute on a bare axle. This much friction stops it in a
+# moment and costs a rolling cart nothing.
+AXLE_FRICTION = {"useMotor": True, "motorSpeed": 0, "maxMotorTorque": 0.05}
+# A cart held on a slope creeps down against its rope and slips back, over
+# and over, unless the hook grips it harder than a hanging load.
+CART_GRIP = 0.15
 
 
 def cart():
@@ -142,7 +152,8 @@ def cart():
             sprite("Wheel", 8, size=(2 * r, 2 * r)), body(1.0, angular=0.05),
             circle(r, friction=0.9),
             comp("HingeJoint2D", connectedBody=".", anchor=[0, 0],
-                 connectedAnchor=[x, -h / 2 - 0.05], autoConfigureConnectedAnchor=False)])
+                 connectedAnchor=[x, -h / 2 - 0.05], autoConfigureConnectedAnchor=False,
+                 **AXLE_FRICTION)])
     return obj("WoodCart", (0, 0), [
         sprite("WoodPlank", 7, size=(w, h), mode="Sliced"),
         body(4.0, angular=0.2),
@@ -173,16 +184,21 @@ def cart_with_tnt(name, pos, deg, rope_hook, links, facing=1):
     return [
         inst("WoodCart", name, pos, rot=deg),
         inst("TNT", name.replace("WoodCart", "TNT"), turned(pos, deg, (0.1, CART[1] / 2 + 0.78)), rot=deg),
-        rope_line("Rope", rope_hook, turned(pos, deg, tie), links, name, tie),
+        rope_line("Rope", rope_hook, turned(pos, deg, tie), links, name, tie,
+                  load=CART_MASS + TNT_MASS, grip=CART_GRIP),
     ]
 
 
-def big_wheel(name, pos, mass=200.0):
+WHEEL_MASS = 200.0
+
+
+def big_wheel(name, pos, mass=WHEEL_MASS):
     """A heavy wooden wheel, free to roll (no axle)."""
     return inst("Wheel", name, pos, sets={"HingeJoint2D.enabled": False, "Rigidbody2D.mass": mass})
 
 
 CAGE = (4.6, 3.9)  # outer width and height: three stickmen stand inside
+CAGE_MASS = 6.0
 
 
 def cage(name, pos):
@@ -197,7 +213,7 @@ def cage(name, pos):
         # Planks are drawn lying down: a post is one turned upright.
         return obj(name + "_" + n, (x, 0), [sprite("WoodPlank", 7, size=(h - 2 * t, t), mode="Sliced"),
                                             box(h - 2 * t, t)], rot=90)
-    return obj(name, pos, [body(6.0, angular=0.5, damping=0.2)], [
+    return obj(name, pos, [body(CAGE_MASS, angular=0.5, damping=0.2)], [
         part("Floor", 0, -h / 2 + t / 2, w, t),
         part("Roof", 0, h / 2 - t / 2, w, t),
         post("Left", -w / 2 + t / 2),
@@ -263,7 +279,8 @@ def level13():
     floor = at[1] - CAGE[1] / 2 + 0.3
     scene = base(2, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
-        rope_line("Rope", (0, 6.6), (0, roof), 4, "WoodCage", (0, CAGE[1] / 2)),
+        rope_line("Rope", (0, 6.6), (0, roof), 4, "WoodCage", (0, CAGE[1] / 2),
+                  load=CAGE_MASS + 3 * world.STICKMAN_TOTAL),
         cage("WoodCage", at),
         enemy("Enemy1", -1.2, floor),
         enemy("Enemy2", 0, floor),
@@ -300,7 +317,13 @@ def level15():
     cliff = 15.0
     hill_top = 2.5
     ledge = -2.5
-    wheel_at = on_slope(2, hill_top, 9, ledge, 0.12, 1.2)
+    wheel_at = on_slope(2, hill_top, 9, ledge, 0.12, world.WHEEL_RADIUS)
+    # The rope is tied to the rim where it meets it: one tied at the middle
+    # runs through the wheel, and its pieces push against it for ever.
+    hook = (0.8, 8.2)
+    out = (hook[0] - wheel_at[0], hook[1] - 0.15 - wheel_at[1])
+    rim = tuple(world.WHEEL_RADIUS * c / math.hypot(*out) for c in out)
+    tie = (wheel_at[0] + rim[0], wheel_at[1] + rim[1])
     scene = base(2, archer_on(ARCHER_X, top), [
         pedestal_under_archer(top),
         stone("Stone_Hill", -2, 2, GROUND_TOP, hill_top),
@@ -308,7 +331,7 @@ def level15():
         platform("Platform_Ledge", 12, ledge, 6),
         ally("Ally", 0.2, hill_top),
         big_wheel("Wheel", wheel_at),
-        rope_line("Rope", (0.8, 8.2), wheel_at, 8, "Wheel", (0, 0)),
+        rope_line("Rope", hook, tie, 8, "Wheel", rim, load=WHEEL_MASS),
         enemy("Enemy1", 13.0, ledge),
         enemy("Enemy2", 14.3, ledge),
         ground_piece("Platform_Ground", -60, cliff),
@@ -344,7 +367,7 @@ def level16():
         enemy("Enemy3", 13.4, ledge),
         platform("Platform_Friend", 4.2, 4.2, 3),
         ally("Ally", 3.9, 4.2),
-        rope_line("Rope", (hang[0], 8.3), hang, 6, "TNT_3", (0, TNT_HALF)),
+        rope_line("Rope", (hang[0], 8.3), hang, 6, "TNT_3", (0, TNT_HALF), load=TNT_MASS),
         inst("TNT", "TNT_3", (hang[0], hang[1] - TNT_HALF)),
     ])
 
@@ -386,7 +409,7 @@ def level19():
         pedestal_under_archer(top),
         platform("Platform_Ledge", 9.5, ledge, 5),
         ally("Ally", 8.3, ledge),
-        rope_line("Rope", hook, (5.5, hang), 6, "TNT", (0, TNT_HALF)),
+        rope_line("Rope", hook, (5.5, hang), 6, "TNT", (0, TNT_HALF), load=TNT_MASS),
         inst("TNT", "TNT", (5.5, hang - TNT_HALF)),
         wood("WoodPlatform_Shelf", 3.8, 7.2, shelf - 0.5, shelf),
         enemy("Enemy1", 3.6, GROUND_TOP),

@@ -25,7 +25,7 @@ from kit import *
 from levels import ARCHER_X, GROUND_TOP, archer_on, base, enemy, ally, pedestal_under_archer
 from mechanisms import BUTTON, DOOR_WING, PORTAL
 from act2 import wood
-from act3 import slab, column, block, cable, funnel, ball, BALL, CABLE, GUARD
+from act3 import slab, column, block, cable, funnel, ball, BALL, BALL_MASS, CABLE, GUARD
 from world import sprite, body, box
 
 ACT = 5
@@ -126,7 +126,8 @@ def hung_ball(name, x, beam_underside, y, links=5):
     from act2 import rope_line
     top = y + BALL / 2
     return [ball(name, x, y - BALL / 2),
-            rope_line(name + "Rope", (x, beam_underside), (x, top), links, name, (0, BALL / 2))]
+            rope_line(name + "Rope", (x, beam_underside), (x, top), links, name, (0, BALL / 2),
+                      load=BALL_MASS)]
 
 
 HEAD = GROUND_TOP + 2.62

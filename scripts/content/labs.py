@@ -73,7 +73,7 @@ def lab_knives():
     top = GROUND_TOP + 1.2
     r = world.rope(prefix="Rope/")
     r["position"] = [11, 5.5]
-    world.tie(r, {"ref": "WoodCrate_Hanging", "component": "Rigidbody2D"}, (0, 0.5))
+    world.tie(r, {"ref": "WoodCrate_Hanging", "component": "Rigidbody2D"}, (0, 0.5), load=2.0)
     return lab(top, [
         pedestal_under_archer(top),
         inst("TNT", "TNT", (-7, GROUND_TOP + 0.75)),

@@ -28,12 +28,13 @@ def stage(objects, arrows=10, act=5, gap=None, balloons=0):
     return scene
 
 
-def hanging(name, x, top, links, target, anchor):
-    """A rope from a hook at (x, top), tied to `target`'s body at `anchor`."""
+def hanging(name, x, top, links, target, anchor, load):
+    """A rope from a hook at (x, top), tied to `target`'s body at `anchor`;
+    `load` is the target's mass."""
     r = world.rope(links=links, prefix=name + "/")
     r["name"] = name
     r["position"] = [x, top]
-    world.tie(r, {"ref": target, "component": "Rigidbody2D"}, anchor)
+    world.tie(r, {"ref": target, "component": "Rigidbody2D"}, anchor, load)
     return r
 
 
@@ -73,14 +74,15 @@ def test_button():
             "buttonScript.movePos": [gate_at[0], gate_at[1] + gate_h, 0]}),
         obj("Stone_Gate", gate_at, [sprite("Stone", 5, size=(1, gate_h), mode="Tiled"),
                                     body(kind="Kinematic"), world.box(1, gate_h)]),
-        hanging("Rope", button_at[0], top, links, "Ball", (0, 0.6)),
+        hanging("Rope", button_at[0], top, links, "Ball", (0, 0.6), 2.0),
         ball("Ball", (button_at[0], rope_end(top, links) - 0.6)),
         enemy("Enemy", 10, GROUND_TOP),
     ])
 
 
 # A spike ball that hangs on a rope falls when it is cut.
-DROPPING = {"Rigidbody2D.bodyType": "Dynamic", "Rigidbody2D.mass": 3}
+SPIKE_MASS = 3
+DROPPING = {"Rigidbody2D.bodyType": "Dynamic", "Rigidbody2D.mass": SPIKE_MASS}
 
 
 def test_spike():
@@ -90,10 +92,10 @@ def test_spike():
     top = 8.5
     end = rope_end(top, links)
     return stage([
-        hanging("RopeEnemy", 0, top, links, "SpikeBall_Enemy", (0, 0.62)),
+        hanging("RopeEnemy", 0, top, links, "SpikeBall_Enemy", (0, 0.62), SPIKE_MASS),
         inst("SpikeBall", "SpikeBall_Enemy", (0, end - 0.62), sets=DROPPING),
         enemy("Enemy", 0, GROUND_TOP),
-        hanging("RopeAlly", 7, top, links, "SpikeBall_Ally", (0, 0.62)),
+        hanging("RopeAlly", 7, top, links, "SpikeBall_Ally", (0, 0.62), SPIKE_MASS),
         inst("SpikeBall", "SpikeBall_Ally", (7, end - 0.62), sets=DROPPING),
         ally("Ally", 7, GROUND_TOP),
         inst("SpikeSwing", "SpikeSwing", (13, 7)),
@@ -125,7 +127,7 @@ def test_rope():
     edge = -3  # the pit's left edge; the shot buttons cover the ground right of x = 4
     return stage(gap=(edge, edge + 5), objects=[
         enemy("Enemy", edge - 0.5, GROUND_TOP),
-        hanging("Rope", edge - 0.9, top, links, "WoodCrate", (0, 0.75)),
+        hanging("Rope", edge - 0.9, top, links, "WoodCrate", (0, 0.75), 6),
         inst("WoodCrate", "WoodCrate", (edge - 0.9, rope_end(top, links) - 0.75),
              sets={"SpriteRenderer.size": [1.5, 1.5], "BoxCollider2D.size": [1.5, 1.5],
                    "Rigidbody2D.mass": 6}),

@@ -191,6 +191,7 @@ STICKMAN_UP = 1.34  # the root sits this far above the surface the feet stand on
 # watch. Hits set velocities and falls ignore mass, so only the ratios matter
 # to them.
 STICKMAN_MASS = 9
+STICKMAN_TOTAL = 3.3 * STICKMAN_MASS  # the six parts' shares below, summed
 
 
 def stickman(prefix, root_comps, tint=None):
@@ -311,14 +312,27 @@ def arrow2():
     ] + impact_sound("Arrow2"), [trail()], layer="Shot")
 
 
+WHEEL_RADIUS = 1.2
+
+
 def wheel():
     # Spins on an axle fixed in the world where it is placed.
-    return obj("Wheel", (0, 0), [sprite("Wheel", 8, size=(2.4, 2.4)), body(3, angular=0.1),
-                                 circle(1.2, friction=0.8),
+    r = WHEEL_RADIUS
+    return obj("Wheel", (0, 0), [sprite("Wheel", 8, size=(2 * r, 2 * r)), body(3, angular=0.1),
+                                 circle(r, friction=0.8),
                                  comp("HingeJoint2D", anchor=[0, 0], autoConfigureConnectedAnchor=True)])
 
 
 ROPE_WIDTH = 0.168  # the rope picture repeats every 2.5 widths: once per link
+# A rope stretched between a hook and a heavy load hums like a string: light
+# pieces pulled by the joints at both ends, never still enough to sleep.
+# Drag of this much calms it in about a second.
+ROPE_DAMPING = 2.0
+# The hook's grip on a load, as a share of the load's weight: enough to stop
+# a sway of a centimetre or two (which would otherwise go on for most of a
+# minute), far too little to hold back a swing that a hit or a blast starts.
+ROPE_GRIP = 0.005
+GRAVITY = 9.81  # the physics world's
 
 
 def rope(links=8, link=0.42, prefix="", mass=0.08):
@@ -342,7 +356,7 @@ def rope(links=8, link=0.42, prefix="", mass=0.08):
     for i in range(links):
         upper = "Hook" if i == 0 else "rope_%d" % (i - 1)
         pieces.append(obj("rope_%d" % i, (0, -0.15 - (i + 1) * link), [
-            body(mass, angular=0.3, damping=0.1),
+            body(mass, angular=0.3, damping=ROPE_DAMPING),
             box(link, 0.1, offset=(-link / 2, 0), friction=0.2),
             comp("HingeJoint2D", connectedBody=prefix + upper, anchor=[-link, 0],
                  connectedAnchor=[0, 0], autoConfigureConnectedAnchor=False,
@@ -351,13 +365,18 @@ def rope(links=8, link=0.42, prefix="", mass=0.08):
     return obj("Rope", (0, 0), [], pieces)
 
 
-def tie(rope_obj, target, target_anchor):
+def tie(rope_obj, target, target_anchor, load, grip=ROPE_GRIP):
     """Ties a body to the lower end of a rope: a second hinge on its last piece.
 
     The hook holds the body's weight through a rope joint of the rope's
     length: the light pieces alone cannot hold a heavy stickman (a chain of
     bodies far lighter than its load stretches, shakes and never rests).
-    The joint is on the hook, so cutting the rope removes it too."""
+    It also grips the body with friction of `grip` times the weight of
+    `load` (the mass that hangs on the rope, riders included): the pieces are
+    too light to slow what hangs on them, so without it a load sways for a
+    minute. The joints are on the hook, so cutting the rope removes them too."""
+    if not load or load <= 0:
+        raise ValueError("tie: the mass hanging on the rope to %s is needed" % target["ref"])
     last = rope_obj["children"][-1]
     last["components"].append(comp("HingeJoint2D", connectedBody=target, anchor=[0, 0],
                                    connectedAnchor=list(target_anchor),
@@ -369,6 +388,11 @@ def tie(rope_obj, target, target_anchor):
                                    autoConfigureConnectedAnchor=False,
                                    autoConfigureDistance=False, distance=round(length, 4),
                                    maxDistanceOnly=True))
+    force = round(grip * load * GRAVITY, 3)
+    hook["components"].append(comp("FrictionJoint2D", connectedBody=target, anchor=[0, 0],
+                                   connectedAnchor=list(target_anchor),
+                                   autoConfigureConnectedAnchor=False, maxForce=force,
+                                   maxTorque=force))  # and on turning, as if a unit off
 
 
 def build():

@@ -21,6 +21,8 @@ constexpr int kRopes = 10;
 constexpr int kRopePieces = 20;
 constexpr int kImages = 1600;
 constexpr float kPieceLength = 0.3f;
+// As the levels' rope pieces have it.
+constexpr float kPieceDamping = 2.0f;
 // Above the level, clear of its border strips.
 constexpr float kGroundY = 40;
 constexpr float kHookY = 60;
@@ -45,6 +47,7 @@ void addRope(Runtime& rt, float x) {
             {x, kHookY - kPieceLength * (static_cast<float>(i) + 0.5f), 0});
         Rigidbody2D& body = piece.addComponent<Rigidbody2D>();
         body.setMass(0.1f);
+        body.setLinearDamping(kPieceDamping);
         piece.addComponent<BoxCollider2D>().setSize({0.08f, kPieceLength});
         HingeJoint2D& hinge = piece.addComponent<HingeJoint2D>();
         hinge.setAutoConfigureConnectedAnchor(false);
@@ -89,7 +92,7 @@ StressBench benchStress(const std::string& assetsDir) {
         return out;
     out.built = true;
     // Three seconds for the stickmen to stand and the ropes to hang: the
-    // stickmen come to rest and sleep after about 2.3 s.
+    // stickmen come to rest and sleep after about 2.3 s, the ropes by 3 s.
     for (int i = 0; i < 180; ++i) bench.frame();
     FrameMeter meter(bench.host().physics());
     PointerDrag drag(bench.host());

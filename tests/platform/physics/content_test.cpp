@@ -62,6 +62,8 @@ TEST_F(PhysicsTest, BadPhysicsFieldsAreRefusedByName) {
         {R"({"type": "BoxCollider2D", "size": [1e30, 1]})", "field 'size'"},
         {R"({"type": "CircleCollider2D", "offset": [0, 1e9]})", "field 'offset'"},
         {R"({"type": "HingeJoint2D", "motorSpeed": 1e20})", "field 'motorSpeed'"},
+        {R"({"type": "FrictionJoint2D", "maxForce": -1})", "field 'maxForce': must be 0 or more"},
+        {R"({"type": "FrictionJoint2D", "maxTorque": -1})", "field 'maxTorque'"},
         // A joint must tie two bodies.
         {R"({"type": "HingeJoint2D", "connectedBody": {"ref": ".", "component": "Rigidbody2D"}})",
          "field 'connectedBody': a joint cannot tie its own body to itself"},

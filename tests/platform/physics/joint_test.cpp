@@ -1,4 +1,4 @@
-// Hinge and distance joints: holding, letting go, tying again.
+// Hinge, distance and friction joints: holding, letting go, tying again.
 #include "physics_fixture.h"
 
 namespace rb::testing {
@@ -154,6 +154,45 @@ TEST_F(PhysicsTest, AJointAddedAndSetUpInACallbackTiesAtTheNextStep) {
     const Vec2 top = limb.transform().transformPoint(Vec3(Vec2{0, 0.4f})).xy();
     EXPECT_NEAR((balloon.transform().position().xy() - top).length(), 2, 0.05f);
     EXPECT_GT(limb.transform().position().y, 3);  // lifted off the floor
+}
+
+// A load of 10 hung 4 under a hook and pushed sideways. A grip of half a
+// percent of its weight ends a sway of a few centimetres and lets it sleep;
+// a real swing goes on much as before.
+TEST_F(PhysicsTest, AFrictionJointEndsASmallSwayButNotASwing) {
+    struct Case {
+        const char* what;
+        float grip;  // the friction joint's force and torque; 0: none
+        float push;  // units per second, sideways
+        bool asleep;
+        float swingAfter;  // the least sideways reach in the last two seconds
+    };
+    for (const Case c : {Case{"a bare rope sways on", 0, 0.1f, false, 0.03f},
+                         Case{"a grip ends the sway", 0.5f, 0.1f, true, 0},
+                         Case{"a grip lets a swing go on", 0.5f, 2, false, 0.8f}}) {
+        GameObject& load = ball("Load", {0, -4}, 0.4f, 10);
+        auto& rope = load.addComponent<DistanceJoint2D>();
+        rope.setMaxDistanceOnly(true);
+        rope.setAutoConfigureConnectedAnchor(false);
+        rope.setConnectedAnchor({0, 0});
+        if (c.grip > 0) {
+            auto& grip = load.addComponent<FrictionJoint2D>();
+            grip.setMaxForce(c.grip);
+            grip.setMaxTorque(c.grip);
+        }
+        frame(kFixedStep);
+        body(load).setVelocity({c.push, 0});
+        steps(300);
+        float reach = 0;
+        for (int i = 0; i < 100; ++i) {
+            frame(kFixedStep);
+            reach = std::max(reach, std::abs(load.transform().position().x));
+        }
+        EXPECT_EQ(!body(load).isAwake(), c.asleep) << c.what;
+        EXPECT_GE(reach, c.swingAfter) << c.what;
+        runtime->destroy(load);
+        frame(kFixedStep);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/distance_joint2d.h"
+#include "platform/physics/friction_joint2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/physics_components.h"
 #include "platform/physics/physics_world.h"
