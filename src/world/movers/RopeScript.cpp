@@ -12,9 +12,21 @@ void RopeScript::onEnabled() {
     thisLinerenderer = gameObject().getComponent<rb::LineRenderer>();
 }
 
+namespace {
+
+// Ref::get() without its shared lock: nothing frees objects on another
+// thread, and every rope piece of a level asks twice a frame, asleep or not.
+template <class T>
+T* alive(const rb::Ref<T>& ref) {
+    T* target = ref.rawUnchecked();
+    return target && !target->destroyed() ? target : nullptr;
+}
+
+}  // namespace
+
 void RopeScript::onAfterUpdate() {
-    rb::LineRenderer* line = thisLinerenderer.get();
-    const rb::Transform* end = pos.get();
+    rb::LineRenderer* line = alive(thisLinerenderer);
+    const rb::Transform* end = alive(pos);
     if (!line || !end) return;
     line->positions.resize(2);
     line->positions[0] = transform().localPosition();

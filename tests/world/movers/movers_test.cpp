@@ -1,6 +1,7 @@
 // Movers: the oscillators at the sample times of their rules, the waypoint
 // follower's cycle and step, the scrolling texture and the drawn rope.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "game/game_fixture.h"
@@ -245,6 +246,31 @@ TEST_F(MoversTest, RopeLineJoinsItsEndsAfterTheyMoved) {
     ASSERT_EQ(line.size(), 2u);
     EXPECT_EQ(line[0], (rb::Vec3{1, 2, 0}));
     EXPECT_EQ(line[1], (rb::Vec3{1, -3, 0}));
+}
+
+// A rope whose other end was cut away keeps its last line, whether that end
+// is gone from memory or still held there by someone.
+TEST_F(MoversTest, RopeLineStaysPutOnceItsOtherEndIsDestroyed) {
+    for (const bool held : {false, true}) {
+        rb::GameObject& rope = object("Rope");
+        rb::GameObject& a = object("rope_0", &rope.transform());
+        rb::GameObject& b = object("rope_1", &rope.transform());
+        a.addComponent<rb::LineRenderer>();
+        add<RopeScript>(a, [&](RopeScript& r) { r.pos = &b.transform(); });
+        b.transform().setLocalPosition({1, -3, 0});
+        frame();
+        const std::shared_ptr<rb::Object> keep = held ? b.shared_from_this() : nullptr;
+        runtime->destroy(b);
+        frame();
+        a.transform().setLocalPosition({4, 4, 0});
+        frame();
+        const auto& line = a.getComponent<rb::LineRenderer>()->positions;
+        ASSERT_EQ(line.size(), 2u) << held;
+        EXPECT_EQ(line[0], (rb::Vec3{0, 0, 0})) << held;
+        EXPECT_EQ(line[1], (rb::Vec3{1, -3, 0})) << held;
+        runtime->destroy(rope);
+        frame();
+    }
 }
 
 }  // namespace
