@@ -9,6 +9,7 @@
 
 #include "platform/core/component_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/json_reader.h"
 #include "platform/core/layers.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene.h"
@@ -171,54 +172,6 @@ ContentLibrary::ContentLibrary(std::string assetsDir, Runtime& runtime)
 
 ContentLibrary::~ContentLibrary() = default;
 
-namespace {
-
-bool wordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
-}
-
-// Content is written pretty-printed, mostly spaces, which the parser walks a
-// character at a time: without them (and without comments) it parses twice
-// as fast. Words that spaces kept apart ("1 2") stay apart, so what was not
-// JSON does not become JSON.
-std::string withoutSpaces(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() / 2);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    bool gap = false;
-    while (p < end) {
-        const char c = *p;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            gap = true;
-            ++p;
-            continue;
-        }
-        if (c == '/' && p + 1 < end && (p[1] == '/' || p[1] == '*')) {
-            const bool line = p[1] == '/';
-            p += 2;
-            while (p < end && !(line ? *p == '\n' : p + 1 < end && p[0] == '*' && p[1] == '/')) ++p;
-            p = line ? p : std::min(p + 2, end);
-            gap = true;
-            continue;
-        }
-        if (gap && !out.empty() && wordChar(out.back()) && wordChar(c)) out += ' ';
-        gap = false;
-        if (c != '"') {
-            out += c;
-            ++p;
-            continue;
-        }
-        const char* start = p++;
-        while (p < end && *p != '"') p += *p == '\\' && p + 1 < end ? 2 : 1;
-        p = std::min(p + 1, end);
-        out.append(start, p);
-    }
-    return out;
-}
-
-}  // namespace
-
 bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& error) const {
     std::string text;
     return readText(path, text, error) && parseJson(path, text, out, error);
@@ -243,16 +196,13 @@ bool ContentLibrary::readText(const std::string& path, std::string& text, std::s
 
 bool ContentLibrary::parseJson(const std::string& path, const std::string& text, Json& out,
                                std::string& error) {
+    if (readContentJson(text, kMaxContentDepth, out)) return true;
+    // Malformed or too deep: nlohmann's parser names the line and the column.
     try {
-        out = Json::parse(withoutSpaces(text), nullptr, true, false);
-    } catch (const std::exception&) {
-        // As written, for an error that names the line and the column.
-        try {
-            out = Json::parse(text, nullptr, true, true);  // comments allowed
-        } catch (const std::exception& e) {
-            error = path + ": " + e.what();
-            return false;
-        }
+        out = Json::parse(text, nullptr, true, true);  // comments allowed
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
+        return false;
     }
     return checkDepth(out, path, error);
 }
@@ -269,7 +219,7 @@ bool ContentLibrary::buildScene(const std::string& name, Scene& into, std::strin
     if (!validContentName(name, error)) return false;
     const std::string path = dir_ + "/scenes/" + name + ".json";
     const std::shared_ptr<const Json> j = sceneDocument(path, error);
-    return j && buildSceneFromJson(*j, path, into, error);
+    return j && buildCheckedScene(*j, path, into, error);
 }
 
 // The last scenes read, kept parsed: going back to the menu or restarting a
@@ -290,7 +240,11 @@ std::shared_ptr<const Json> ContentLibrary::sceneDocument(const std::string& pat
 
 bool ContentLibrary::buildSceneFromJson(const Json& j, const std::string& label, Scene& into,
                                         std::string& error) {
-    if (!checkDepth(j, label, error)) return false;
+    return checkDepth(j, label, error) && buildCheckedScene(j, label, into, error);
+}
+
+bool ContentLibrary::buildCheckedScene(const Json& j, const std::string& label, Scene& into,
+                                       std::string& error) {
     Build b;
     b.label = label;
     b.scene = &into;
@@ -563,12 +517,12 @@ GameObject* ContentLibrary::findTemplate(const std::string& name, std::string& e
 
 GameObject* ContentLibrary::addTemplate(const std::string& name, const Json& object,
                                         std::string& error) {
-    return installTemplate(name, object, "template " + name, error);
+    const std::string label = "template " + name;
+    return checkDepth(object, label, error) ? installTemplate(name, object, label, error) : nullptr;
 }
 
 GameObject* ContentLibrary::installTemplate(const std::string& name, const Json& object,
                                             const std::string& label, std::string& error) {
-    if (!checkDepth(object, label, error)) return nullptr;
     Build b;
     b.label = label;
     loadingTemplates_[name] = true;

@@ -61,6 +61,9 @@ private:
     static bool checkFieldNames(Component& c, const Json& fields, std::string& bad);
     // Loads the fields recorded while building, in order; false at the first error.
     static bool loadPendingFields(Build& b, RefCodec& codec, std::string& error);
+    // Content whose depth is known to be within bounds (parseJson checks it).
+    bool buildCheckedScene(const Json& j, const std::string& label, Scene& into,
+                           std::string& error);
     GameObject* installTemplate(const std::string& name, const Json& object,
                                 const std::string& label, std::string& error);
     bool readJson(const std::string& path, Json& out, std::string& error) const;
