@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <unordered_map>
 
@@ -177,17 +177,22 @@ bool ContentLibrary::readJson(const std::string& path, Json& out, std::string& e
     return readText(path, text, error) && parseJson(path, text, out, error);
 }
 
-// The whole file at once: the parser reads a buffer far faster than a
-// stream, a character at a time.
+// The whole file at once, without a stream's buffer: the reader walks the text in place.
 bool ContentLibrary::readText(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
     if (!in) {
         error = path + ": cannot open";
         return false;
     }
-    text.assign(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
+    const long size = std::fseek(in.get(), 0, SEEK_END) == 0 ? std::ftell(in.get()) : -1;
+    if (size < 0 || std::fseek(in.get(), 0, SEEK_SET) != 0) {
+        error = path + ": cannot read";
+        return false;
+    }
+    text.resize(static_cast<size_t>(size));
+    if (std::fread(text.data(), 1, text.size(), in.get()) != text.size()) {
         error = path + ": cannot read";
         return false;
     }
@@ -209,9 +214,45 @@ bool ContentLibrary::parseJson(const std::string& path, const std::string& text,
 
 namespace {
 
-const std::set<std::string> kObjectKeys = {
-    "name",  "tag",        "layer",    "active",   "static", "position", "rotation",
-    "scale", "components", "children", "template", "set",    "note"};
+// An object description's keys, found in one pass over it.
+struct ObjectKeys {
+    const Json* name = nullptr;
+    const Json* tag = nullptr;
+    const Json* layer = nullptr;
+    const Json* active = nullptr;
+    const Json* isStatic = nullptr;
+    const Json* position = nullptr;
+    const Json* rotation = nullptr;
+    const Json* scale = nullptr;
+    const Json* components = nullptr;
+    const Json* children = nullptr;
+    const Json* templ = nullptr;
+    const Json* set = nullptr;
+    const std::string* unknown = nullptr;  // the first key that is none of these
+
+    explicit ObjectKeys(const Json& j) {
+        if (!j.is_object()) return;
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+            const Json** slot = key == "name"         ? &name
+                                : key == "tag"        ? &tag
+                                : key == "layer"      ? &layer
+                                : key == "active"     ? &active
+                                : key == "static"     ? &isStatic
+                                : key == "position"   ? &position
+                                : key == "rotation"   ? &rotation
+                                : key == "scale"      ? &scale
+                                : key == "components" ? &components
+                                : key == "children"   ? &children
+                                : key == "template"   ? &templ
+                                : key == "set"        ? &set
+                                                      : nullptr;
+            if (slot)
+                *slot = &value;
+            else if (key != "note" && !unknown)
+                unknown = &key;
+        }
+    }
+};
 
 }  // namespace
 
@@ -335,19 +376,20 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         b.fail(parentPath, "expected an object description, got " + jsonText(j));
         return nullptr;
     }
-    if (j.contains("name") && !j["name"].is_string()) {
+    const ObjectKeys k(j);
+    if (k.name && !k.name->is_string()) {
         b.fail(parentPath.empty() ? "?" : parentPath + "/?", "\"name\" must be a text");
         return nullptr;
     }
-    std::string name = j.value("name", std::string());
+    std::string name = k.name ? k.name->get<std::string>() : std::string();
     std::shared_ptr<GameObject> o;
-    if (j.contains("template")) {
-        if (!j["template"].is_string()) {
+    if (k.templ) {
+        if (!k.templ->is_string()) {
             b.fail(parentPath, "\"template\" must be a name");
             return nullptr;
         }
         std::string err;
-        GameObject* proto = lib.findTemplate(j["template"].get<std::string>(), err);
+        GameObject* proto = lib.findTemplate(k.templ->get<std::string>(), err);
         if (!proto) {
             b.fail(parentPath.empty() ? name : parentPath + "/" + name, err);
             return nullptr;
@@ -358,53 +400,52 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         o = std::make_shared<GameObject>(name.empty() ? "GameObject" : name);
     }
     const std::string where = parentPath.empty() ? o->name() : parentPath + "/" + o->name();
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (!kObjectKeys.count(it.key())) {
-            b.fail(where, "unknown key '" + it.key() + "'");
-            return nullptr;
-        }
-    if (j.contains("tag")) {
-        if (!j["tag"].is_string()) {
+    if (k.unknown) {
+        b.fail(where, "unknown key '" + *k.unknown + "'");
+        return nullptr;
+    }
+    if (k.tag) {
+        if (!k.tag->is_string()) {
             b.fail(where, "\"tag\" must be a text");
             return nullptr;
         }
-        o->setTag(j["tag"].get<std::string>());
+        o->setTag(k.tag->get<std::string>());
     }
-    if (j.contains("layer")) {
+    if (k.layer) {
         const int layer =
-            j["layer"].is_string() ? Layers::shared().indexOf(j["layer"].get<std::string>()) : -1;
+            k.layer->is_string() ? Layers::shared().indexOf(k.layer->get<std::string>()) : -1;
         if (layer < 0) {
-            b.fail(where, "unknown layer " + jsonText(j["layer"]));
+            b.fail(where, "unknown layer " + jsonText(*k.layer));
             return nullptr;
         }
         o->setLayer(layer);
     }
-    if (j.contains("active")) {
-        if (!j["active"].is_boolean()) {
+    if (k.active) {
+        if (!k.active->is_boolean()) {
             b.fail(where, "\"active\" must be true or false");
             return nullptr;
         }
-        o->activeSelf_ = j["active"].get<bool>();
+        o->activeSelf_ = k.active->get<bool>();
     }
-    if (j.contains("static")) {
-        if (!j["static"].is_boolean()) {
+    if (k.isStatic) {
+        if (!k.isStatic->is_boolean()) {
             b.fail(where, "\"static\" must be true or false");
             return nullptr;
         }
-        o->isStatic = j["static"].get<bool>();
+        o->isStatic = k.isStatic->get<bool>();
     }
     Transform& t = o->transform();
     Vec3 v;
-    if (j.contains("position")) {
-        if (!readVec3(j["position"], v, 0, kPositionRange)) {
+    if (k.position) {
+        if (!readVec3(*k.position, v, 0, kPositionRange)) {
             b.fail(where, "\"position\" must be [x, y] or [x, y, z], each within " +
                               rangeText(kPositionRange));
             return nullptr;
         }
         t.setLocalPosition(v);
     }
-    if (j.contains("rotation")) {
-        const Json& r = j["rotation"];
+    if (k.rotation) {
+        const Json& r = *k.rotation;
         float z = 0;
         if (readFloat(r, z, kAngleRange))
             v = {0, 0, z};
@@ -415,22 +456,27 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
         }
         t.setLocalEulerAngles(v);
     }
-    if (j.contains("scale")) {
-        if (!readVec3(j["scale"], v, 1, kScaleRange)) {
+    if (k.scale) {
+        if (!readVec3(*k.scale, v, 1, kScaleRange)) {
             b.fail(where, "\"scale\" must be a number, [x, y] or [x, y, z], each within " +
                               rangeText(kScaleRange));
             return nullptr;
         }
         t.setLocalScale(v);
     }
-    if (j.contains("components")) {
-        if (!j["components"].is_array()) {
+    if (k.components) {
+        if (!k.components->is_array()) {
             b.fail(where, "\"components\" must be a list");
             return nullptr;
         }
-        for (const auto& cj : j["components"]) {
-            const bool named = cj.is_object() && cj.contains("type") && cj["type"].is_string();
-            const std::string type = named ? cj["type"].get<std::string>() : "";
+        for (const auto& cj : *k.components) {
+            const Json* typeJ = nullptr;
+            const Json* enabledJ = nullptr;
+            if (cj.is_object()) {
+                if (const auto it = cj.find("type"); it != cj.end()) typeJ = &*it;
+                if (const auto it = cj.find("enabled"); it != cj.end()) enabledJ = &*it;
+            }
+            const std::string type = typeJ && typeJ->is_string() ? typeJ->get<std::string>() : "";
             if (type.empty()) {
                 b.fail(where, "a component needs a \"type\" that names it");
                 return nullptr;
@@ -447,12 +493,12 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
                     return nullptr;
                 }
             }
-            if (fields.contains("enabled")) {
-                if (!fields["enabled"].is_boolean()) {
+            if (enabledJ) {
+                if (!enabledJ->is_boolean()) {
                     b.fail(where, type + ": \"enabled\" must be true or false");
                     return nullptr;
                 }
-                c->enabled_ = fields["enabled"].get<bool>();
+                c->enabled_ = enabledJ->get<bool>();
             }
             std::string bad;
             if (!checkFieldNames(*c, fields, bad)) {
@@ -466,24 +512,24 @@ std::shared_ptr<GameObject> ContentLibrary::makeObject(ContentLibrary& lib, cons
             b.pending.push_back({c.get(), &fields, where});
         }
     }
-    if (j.contains("children")) {
-        if (!j["children"].is_array()) {
+    if (k.children) {
+        if (!k.children->is_array()) {
             b.fail(where, "\"children\" must be a list");
             return nullptr;
         }
-        for (const auto& chj : j["children"]) {
+        for (const auto& chj : *k.children) {
             auto ch = makeObject(lib, chj, b, where);
             if (!ch) return nullptr;
             ch->parent_ = o.get();
             o->children_.push_back(std::move(ch));
         }
     }
-    if (j.contains("set")) {
-        if (!j["set"].is_object()) {
+    if (k.set) {
+        if (!k.set->is_object()) {
             b.fail(where, "\"set\" must map \"PATH:Type.field\" to values");
             return nullptr;
         }
-        for (auto it = j["set"].begin(); it != j["set"].end(); ++it)
+        for (auto it = k.set->begin(); it != k.set->end(); ++it)
             b.overrides.push_back({o.get(), it.key(), it.value(), where});
     }
     return o;

@@ -131,7 +131,7 @@ public:
             (*data_)[name] = FieldCodec<T>::save(value, *this);
             return;
         }
-        const auto it = data_->find(name);
+        const auto it = data_->find(std::string_view(name));
         if (it == data_->end()) return;
         ++matched_;
         path_.push_back(name);
@@ -391,8 +391,7 @@ struct FieldCodec<T> {
             f.error("expected an object, got " + jsonText(j));
             return;
         }
-        Json copy = j;
-        Fields sub(Fields::Mode::Load, copy, f.codec());
+        Fields sub(j, f.codec());
         v.reflect(sub);
         for (const auto& e : sub.errors()) f.error(e);
         if (sub.errors().empty() && sub.matched() < j.size())

@@ -296,9 +296,17 @@ private:
                 }
             }
         }
+        double d = 0;
+#if defined(__cpp_lib_to_chars)
+        // Correctly rounded, as strtod is; strtod stays for what it leaves.
+        if (std::from_chars(start, p_, d).ec == std::errc()) {
+            out = d;
+            return true;
+        }
+#endif
         const std::string token(start, p_);
         char* stop = nullptr;
-        const double d = std::strtod(token.c_str(), &stop);
+        d = std::strtod(token.c_str(), &stop);
         // nlohmann refuses a number beyond double range.
         if (stop != token.c_str() + token.size() || !std::isfinite(d)) return false;
         out = d;
