@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/component_types.h"
@@ -232,23 +232,24 @@ struct ObjectKeys {
 
     explicit ObjectKeys(const Json& j) {
         if (!j.is_object()) return;
+        using namespace std::string_view_literals;  // compared by length first
         for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
-            const Json** slot = key == "name"         ? &name
-                                : key == "tag"        ? &tag
-                                : key == "layer"      ? &layer
-                                : key == "active"     ? &active
-                                : key == "static"     ? &isStatic
-                                : key == "position"   ? &position
-                                : key == "rotation"   ? &rotation
-                                : key == "scale"      ? &scale
-                                : key == "components" ? &components
-                                : key == "children"   ? &children
-                                : key == "template"   ? &templ
-                                : key == "set"        ? &set
-                                                      : nullptr;
+            const Json** slot = key == "name"sv         ? &name
+                                : key == "tag"sv        ? &tag
+                                : key == "layer"sv      ? &layer
+                                : key == "active"sv     ? &active
+                                : key == "static"sv     ? &isStatic
+                                : key == "position"sv   ? &position
+                                : key == "rotation"sv   ? &rotation
+                                : key == "scale"sv      ? &scale
+                                : key == "components"sv ? &components
+                                : key == "children"sv   ? &children
+                                : key == "template"sv   ? &templ
+                                : key == "set"sv        ? &set
+                                                        : nullptr;
             if (slot)
                 *slot = &value;
-            else if (key != "note" && !unknown)
+            else if (key != "note"sv && !unknown)
                 unknown = &key;
         }
     }
