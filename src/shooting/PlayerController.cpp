@@ -22,6 +22,10 @@ constexpr float kMinShotStrength = 0.2f;
 // The launch force factors: an arrow's push is small beside its own impulse.
 constexpr float kArrowPush = 0.1f;
 constexpr float kShotPush = 2.0f;
+// The preview's dots are made ahead of the first aim, this many a frame after
+// the level's first few (its loading and first physics step).
+constexpr int kQuietFrames = 2;
+constexpr int kDotsPerFrame = 3;
 const rb::Color kHelpDotColor{0, 1, 0.050980393f, 0.54509807f};
 
 // A shot template as the plain object reference the preview works with.
@@ -115,6 +119,14 @@ void PlayerController::onUpdate() {
     if (input.pointerPressed())
         pressOnWidget_ = rb::UISystem::exists() && rb::UISystem::current().pressStartedOnWidget();
     if (pressOnWidget_) return;
+    // The dots all made at the first aim made it one of the level's slowest
+    // frames: they are made a few a frame beforehand, once the level's first
+    // frames are over, out of sight until an aim shows them.
+    if (!input.pointerHeld() && !input.pointerPressed() &&
+        static_cast<int>(dotsList.size()) < dotsListLength && ++framesSeen_ > kQuietFrames) {
+        if (dotsList.empty()) setActive(dotsParent, false);
+        MakeDots(kDotsPerFrame);
+    }
     if (input.pointerPressed()) {
         if (!input.pointerReleased()) {
             TouchBegan(p, true);
@@ -367,24 +379,27 @@ void PlayerController::UpdateDots(TypeLine name, rb::Vec2 ballPos, rb::Vec2 forc
     else
         DeleteHelpLine();
     const float step = forceMult * 0.001f;
-    const rb::GameObject* dot = LineObject.get();
-    if (static_cast<int>(dotsList.size()) < dotsListLength && dot) {
-        dotsList.clear();
-        rb::Transform* parent = dotsParent.get() ? &dotsParent->transform() : nullptr;
-        const float shrink = 4.0f / static_cast<float>(dotsListLength);
-        for (int i = 0; i < dotsListLength; ++i) {
-            rb::Transform& t = rb::runtime().instantiate(*dot, parent).transform();
-            if (i > 0) {
-                const rb::Vec3 s = dotsList.back()->localScale();
-                t.setLocalScale({s.x - shrink, s.y - shrink, s.z - shrink});
-            }
-            dotsList.emplace_back(&t);
-        }
-    }
+    MakeDots(dotsListLength);
     // The turned sign is for a dots parent that turns upside down with the
     // archer; one that stays upright (as here) keeps the dots falling, or a
     // shot to the left would be drawn rising.
     PlaceDots(dotsList, ballPos, forceApplied, mass, step, _isTurn && upsideDown(dotsParent));
+}
+
+void PlayerController::MakeDots(int count) {
+    const rb::GameObject* dot = LineObject.get();
+    if (!dot) return;
+    rb::Transform* parent = dotsParent.get() ? &dotsParent->transform() : nullptr;
+    const float shrink = 4.0f / static_cast<float>(dotsListLength);
+    for (; count > 0 && static_cast<int>(dotsList.size()) < dotsListLength; --count) {
+        rb::Transform& t = rb::runtime().instantiate(*dot, parent).transform();
+        if (!dotsList.empty())
+            if (const rb::Transform* last = dotsList.back().get()) {
+                const rb::Vec3 s = last->localScale();
+                t.setLocalScale({s.x - shrink, s.y - shrink, s.z - shrink});
+            }
+        dotsList.emplace_back(&t);
+    }
 }
 
 void PlayerController::UpdateHelpDots(rb::Vec2 ballPos, rb::Vec2 forceApplied, float mass,
