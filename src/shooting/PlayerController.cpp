@@ -26,7 +26,14 @@ constexpr float kShotPush = 2.0f;
 // the level's first few (its loading and first physics step).
 constexpr int kQuietFrames = 2;
 constexpr int kDotsPerFrame = 3;
+constexpr int kHelpDotsPerFrame = 5;
 const rb::Color kHelpDotColor{0, 1, 0.050980393f, 0.54509807f};
+
+// The tutorial scenes that draw the green help line while aiming.
+bool hasHelpLine(const std::string& scene) {
+    return scene == scenes::Level1 || scene == scenes::Level3 || scene == scenes::Level7 ||
+           scene == scenes::Level18;
+}
 
 // A shot template as the plain object reference the preview works with.
 template <class T>
@@ -126,6 +133,11 @@ void PlayerController::onUpdate() {
         static_cast<int>(dotsList.size()) < dotsListLength && ++framesSeen_ > kQuietFrames) {
         if (dotsList.empty()) setActive(dotsParent, false);
         MakeDots(kDotsPerFrame);
+    } else if (!input.pointerHeld() && !input.pointerPressed() && framesSeen_ > kQuietFrames &&
+               static_cast<int>(helpDotsList.size()) < helpDotsListLength && helpDotsParent.get() &&
+               hasHelpLine(sceneName())) {
+        if (helpDotsList.empty()) setActive(helpDotsParent, false);
+        MakeHelpDots(kHelpDotsPerFrame);
     }
     if (input.pointerPressed()) {
         if (!input.pointerReleased()) {
@@ -432,23 +444,31 @@ void PlayerController::UpdateHelpDots(rb::Vec2 ballPos, rb::Vec2 forceApplied, f
         gravityUp = false;
     }
     const float step = forceMult * 0.001f;
-    const rb::GameObject* dot = LineObject.get();
-    if (static_cast<int>(helpDotsList.size()) < helpDotsListLength && dot) {
-        helpDotsList.clear();
-        rb::Transform* into = parent ? &parent->transform() : nullptr;
-        for (int i = 0; i < helpDotsListLength; ++i) {
-            rb::GameObject& copy = rb::runtime().instantiate(*dot, into);
-            if (auto* sprite = copy.getComponent<rb::SpriteRenderer>())
-                sprite->setColor(kHelpDotColor);
-            helpDotsList.emplace_back(&copy.transform());
-        }
-    }
+    setActive(helpDotsParent, true);
+    MakeHelpDots(helpDotsListLength);
     PlaceDots(helpDotsList, ballPos, forceApplied, mass, step, gravityUp);
     SpawnHelpLine = true;
 }
 
+void PlayerController::MakeHelpDots(int count) {
+    const rb::GameObject* dot = LineObject.get();
+    if (!dot) return;
+    rb::Transform* into = helpDotsParent.get() ? &helpDotsParent->transform() : nullptr;
+    for (; count > 0 && static_cast<int>(helpDotsList.size()) < helpDotsListLength; --count) {
+        rb::GameObject& copy = rb::runtime().instantiate(*dot, into);
+        if (auto* sprite = copy.getComponent<rb::SpriteRenderer>()) sprite->setColor(kHelpDotColor);
+        helpDotsList.emplace_back(&copy.transform());
+    }
+}
+
+// The line is put out of sight, kept for the next aim that shows it; without
+// a parent to hide them by, its dots go.
 void PlayerController::DeleteHelpLine() {
     if (helpDotsList.empty()) return;
+    if (helpDotsParent.get()) {
+        setActive(helpDotsParent, false);
+        return;
+    }
     for (const auto& dot : helpDotsList)
         if (rb::Transform* t = dot.get()) rb::runtime().destroy(t->gameObject());
     helpDotsList.clear();

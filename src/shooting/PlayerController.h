@@ -107,6 +107,7 @@ private:
     rb::Vec2 LaunchVelocity(const rb::GameObject& shot, float push, float rad) const;
     // Makes up to `count` of the preview's missing dots.
     void MakeDots(int count);
+    void MakeHelpDots(int count);
     int framesSeen_ = 0;
     // Places the dots of one row along the closed-form flight path.
     void PlaceDots(std::vector<rb::Ref<rb::Transform>>& dots, rb::Vec2 ballPos,
