@@ -48,9 +48,13 @@ GameObject* refOwner(Object* o) {
 
 void Fields::error(const std::string& what) {
     std::string where;
-    for (const auto& p : path_) {
-        if (!where.empty() && p.front() != '[') where += '.';
-        where += p;
+    for (const PathPart& p : path_) {
+        if (!p.name) {
+            where += "[" + std::to_string(p.index) + "]";
+            continue;
+        }
+        if (!where.empty()) where += '.';
+        where += p.name;
     }
     errors_.push_back(where.empty() ? what : "field '" + where + "': " + what);
 }

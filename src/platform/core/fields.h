@@ -134,9 +134,9 @@ public:
         const auto it = data_->find(std::string_view(name));
         if (it == data_->end()) return;
         ++matched_;
-        path_.push_back(name);
+        push(name);
         FieldCodec<T>::load(*it, value, *this);
-        path_.pop_back();
+        pop();
     }
 
     // A number, or a vector of them, whose every part must lie within `range`;
@@ -150,9 +150,9 @@ public:
         if (errors_.size() != errorsBefore || withinRange(value, range)) return;
         const std::string given = writtenNumber(value);
         value = before;
-        path_.push_back(name);
+        push(name);
         error(given + " is outside the range " + rangeText(range));
-        path_.pop_back();
+        pop();
     }
 
     // A named operation (delayed calls, button bindings). It takes no
@@ -180,8 +180,9 @@ public:
     // How many of the data's keys a load has read; fewer than the data holds
     // means some key names no field.
     std::size_t matched() const { return matched_; }
-    // Nesting, for error texts.
-    void push(std::string part) { path_.push_back(std::move(part)); }
+    // Nesting, for error texts: a field's name, or an entry's index in a list.
+    void push(const char* name) { path_.push_back({name, 0}); }
+    void push(std::size_t index) { path_.push_back({nullptr, index}); }
     void pop() { path_.pop_back(); }
 
 private:
@@ -192,7 +193,12 @@ private:
     std::string_view wanted_;
     std::function<void()> found_;
     std::function<void(int)> foundWithNumber_;
-    std::vector<std::string> path_;
+    // Names are the literals components declare; the text is made only for an error.
+    struct PathPart {
+        const char* name;  // null for an index
+        std::size_t index;
+    };
+    std::vector<PathPart> path_;
     std::vector<std::string> errors_;
     std::size_t matched_ = 0;
 
@@ -322,7 +328,7 @@ struct FieldCodec<std::vector<T>> {
         }
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            f.push("[" + std::to_string(i) + "]");
+            f.push(i);
             FieldCodec<T>::load(j[i], v[i], f);
             f.pop();
         }
@@ -343,7 +349,7 @@ struct FieldCodec<std::array<T, N>> {
             return;
         }
         for (std::size_t i = 0; i < N; ++i) {
-            f.push("[" + std::to_string(i) + "]");
+            f.push(i);
             FieldCodec<T>::load(j[i], v[i], f);
             f.pop();
         }
